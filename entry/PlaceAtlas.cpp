@@ -59,18 +59,30 @@ std::vector<quint32> lowestDistinctRows(std::vector<quint32> rows, std::size_t w
 
 } // namespace
 
-// Places whose key equals the folded text come first, then those whose key only begins with it; within each, the
-// lower row (the larger place) first. Each place once, shown by its best key: one equal to the text before one that
-// begins with it, its own name before an other name, a shorter other name before a longer.
 std::vector<PlaceAtlas::FoundPlace> PlaceAtlas::find(QStringView typed, int limit) const
 {
     if (limit == 0 || limit < -1 || !load()) {
         return {};
     }
-    const QByteArray folded = foldForMatching(typed).toUtf8();
-    if (folded.isEmpty()) {
+    const TypedPlace parts = splitTyped(typed);
+    if (parts.name.isEmpty()) {
         return {};
     }
+    const std::size_t wanted = limit == -1 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(limit);
+    std::vector<FoundPlace> found = findName(parts.name, wanted, Qualifiers(*m_data, parts.qualifiers));
+    if (found.empty() && !parts.qualifiers.empty()) {
+        // A few names hold commas themselves ("Mianzhu, Deyang, Sichuan").
+        found = findName(foldForMatching(typed).toUtf8(), wanted, Qualifiers(*m_data, {}));
+    }
+    return found;
+}
+
+// Places whose key equals the folded name come first, then those whose key only begins with it; within each, the
+// lower row (the larger place) first. Each place once, shown by its best key: one equal to the text before one that
+// begins with it, its own name before an other name, a shorter other name before a longer.
+std::vector<PlaceAtlas::FoundPlace> PlaceAtlas::findName(const QByteArray& folded, std::size_t wanted,
+                                                         const Qualifiers& qualifiers) const
+{
     const std::string_view prefix(folded.constData(), static_cast<std::size_t>(folded.size()));
     const Data& data = *m_data;
     const auto first = std::partition_point(data.keys.begin(), data.keys.end(),
@@ -81,10 +93,11 @@ std::vector<PlaceAtlas::FoundPlace> PlaceAtlas::find(QStringView typed, int limi
     const auto equalEnd
         = std::partition_point(first, last, [&](const Data::Key& key) { return data.key(key) == prefix; });
 
-    const std::size_t wanted = limit == -1 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(limit);
     std::vector<quint32> equalRows;
     for (auto key = first; key != equalEnd; ++key) {
-        equalRows.push_back(key->row);
+        if (qualifiers.admits(data, key->row)) {
+            equalRows.push_back(key->row);
+        }
     }
     std::sort(equalRows.begin(), equalRows.end());
     equalRows.erase(std::unique(equalRows.begin(), equalRows.end()), equalRows.end());
@@ -96,7 +109,7 @@ std::vector<PlaceAtlas::FoundPlace> PlaceAtlas::find(QStringView typed, int limi
         std::vector<quint32> rows;
         rows.reserve(static_cast<std::size_t>(last - equalEnd));
         for (auto key = equalEnd; key != last; ++key) {
-            if (Data::admitsStart(*key, prefix.size())) {
+            if (Data::admitsStart(*key, prefix.size()) && qualifiers.admits(data, key->row)) {
                 rows.push_back(key->row);
             }
         }
@@ -163,18 +176,35 @@ const PlaceAtlas& PlaceAtlas::builtIn()
     return atlas;
 }
 
-QList<Place> PlaceAtlas::matching(QStringView typed, int limit) const
+QList<Place> PlaceAtlas::placesFound(const std::vector<FoundPlace>& found) const
 {
     QList<Place> places;
-    if (limit <= 0) {
-        return places;
-    }
-    for (const FoundPlace& found : find(typed, limit)) {
-        Place place = this->place(found.row);
-        place.matchedName = fromUtf8(m_data->otherName(m_data->keys[found.key]));
+    for (const FoundPlace& each : found) {
+        Place place = this->place(each.row);
+        place.matchedName = fromUtf8(m_data->otherName(m_data->keys[each.key]));
         places.append(place);
     }
     return places;
+}
+
+QList<Place> PlaceAtlas::matching(QStringView typed, int limit) const
+{
+    return limit <= 0 ? QList<Place>() : placesFound(find(typed, limit));
+}
+
+QList<Place> PlaceAtlas::nearSpellings(QStringView typed, int limit) const
+{
+    return limit <= 0 || !load() ? QList<Place>() : placesFound(findNear(typed, limit));
+}
+
+PlaceAtlas::Offers PlaceAtlas::offers(QStringView typed, int limit) const
+{
+    Offers offers {matching(typed, limit), false};
+    if (offers.places.isEmpty()) {
+        offers.places = nearSpellings(typed, limit);
+        offers.nearSpellings = !offers.places.isEmpty();
+    }
+    return offers;
 }
 
 QStringList PlaceAtlas::offerTexts(const QList<Place>& places)
@@ -248,8 +278,5 @@ QString PlaceAtlas::foldForMatching(QStringView text)
         blank = false;
         folded.append(c);
     }
-    if (blank && !folded.isEmpty()) {
-        folded.append(QLatin1Char(' ')); // "san " is not "san": it leaves out "Sanaa"
-    }
-    return folded;
+    return folded; // a blank typed after a name is no part of it: "Vienna " is Vienna
 }

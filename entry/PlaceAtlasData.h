@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The atlas file, once uncompressed, is UTF-8 text in lines:
@@ -81,6 +82,9 @@ struct PlaceAtlas::Data
     std::vector<std::string_view> zones;
     std::vector<std::string_view> countries;
     std::vector<std::string_view> states;
+    // The state and country names folded for matching, for the text typed after a comma.
+    std::vector<QString> foldedCountries;
+    std::vector<QString> foldedStates;
     std::vector<quint32> placeLines; // where each place's line starts in text
     std::vector<Key> keys;
 
@@ -103,10 +107,41 @@ struct PlaceAtlas::Data
         return line.substr(line.find('\n') - key.otherNameLength, key.otherNameLength);
     }
 
+    void foldStatesAndCountries(); // once the names are read
+
+    // The state row (or none) and the country row of a place.
+    std::pair<std::optional<std::size_t>, std::size_t> stateAndCountry(quint32 row) const;
+
     std::string_view placeLine(qsizetype row) const
     {
         const std::string_view rest(text.constData() + placeLines[static_cast<std::size_t>(row)],
                                     static_cast<std::size_t>(text.size()) - placeLines[static_cast<std::size_t>(row)]);
         return rest.substr(0, rest.find('\n'));
     }
+};
+
+// The typed text split at its commas: the folded name, then the folded state or country names after it.
+struct TypedPlace
+{
+    QByteArray name;
+    std::vector<QString> qualifiers; // none blank
+};
+TypedPlace splitTyped(QStringView typed);
+
+// Which places the texts after a comma admit: for each text, a place whose state or country name begins with it,
+// or is the one its short form stands for ("TX", "UK", "Ceylon").
+class PlaceAtlas::Qualifiers
+{
+public:
+    Qualifiers(const Data& data, const std::vector<QString>& folded);
+
+    bool admits(const Data& data, quint32 row) const;
+
+private:
+    struct Admitted
+    {
+        std::vector<bool> states;
+        std::vector<bool> countries;
+    };
+    std::vector<Admitted> m_admitted; // one per qualifier; none admits every place
 };

@@ -187,9 +187,17 @@ private:
 
 bool PlaceAtlas::load() const
 {
-    if (m_data) {
-        return m_error.isEmpty();
-    }
+    std::call_once(m_loadOnce, [this] {
+        if (!m_data) {
+            loadFile();
+        }
+        m_loaded.store(true, std::memory_order_release);
+    });
+    return m_error.isEmpty();
+}
+
+void PlaceAtlas::loadFile() const
+{
     // The built-in atlas sits in a static library: naming its initialiser here links it in. It registers a pointer
     // and nothing more, however often it runs.
     Q_INIT_RESOURCE(atlas);
@@ -197,13 +205,15 @@ bool PlaceAtlas::load() const
     if (!file.open(QIODevice::ReadOnly)) {
         m_data = std::make_unique<Data>(); // no second try on every key the user types
         m_error = QStringLiteral("%1: %2").arg(m_fileName, file.errorString());
-        return false;
+        return;
     }
-    return readFrom(&file);
+    readFrom(&file);
 }
 
 bool PlaceAtlas::read(QIODevice* device)
 {
+    // The device's atlas stands in for the file: a later load() must not read the file over it.
+    std::call_once(m_loadOnce, [this] { m_loaded.store(true, std::memory_order_release); });
     return readFrom(device);
 }
 
@@ -232,6 +242,7 @@ bool PlaceAtlas::readFrom(QIODevice* device) const
         m_data = std::make_unique<Data>();
         return false;
     }
+    m_data->foldStatesAndCountries();
     return true;
 }
 

@@ -188,8 +188,8 @@ void PlaceAtlasTest::foldingDropsCaseAccentsAndPunctuation_data()
                                                << "new york";
     QTest::newRow("no blank in front") << "  pune"
                                        << "pune";
-    QTest::newRow("a blank at the end stays") << "san "
-                                              << "san ";
+    QTest::newRow("blanks around a name go") << "  san  "
+                                             << "san";
 }
 
 void PlaceAtlasTest::foldingDropsCaseAccentsAndPunctuation()
@@ -226,9 +226,9 @@ void PlaceAtlasTest::matchesTheStartOfNamesIgnoringCaseAndAccents_data()
     QTest::newRow("the middle of a name does not match") << "paulo"
                                                          << ""
                                                          << "São Paulo";
-    QTest::newRow("a blank at the end ends the word") << "san "
-                                                      << "San Antonio"
-                                                      << "Sanaa";
+    QTest::newRow("a blank at the end is no part of the name") << "sanaa "
+                                                               << "Sanaa"
+                                                               << "";
 }
 
 void PlaceAtlasTest::matchesTheStartOfNamesIgnoringCaseAndAccents()

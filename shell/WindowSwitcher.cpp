@@ -96,7 +96,7 @@ bool WindowSwitcher::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Deletes the main window a switch left, loads the exit screen its close asked for and, while the entry window is up,
-// makes the next result window.
+// starts reading the atlas and makes the next result window.
 void WindowSwitcher::afterFirstPaint()
 {
     if (m_ending) {
@@ -110,6 +110,7 @@ void WindowSwitcher::afterFirstPaint()
         loadExitScreen();
     }
     if (m_entry) {
+        m_entry->prepareAtlas(); // on another thread: the window goes on answering meanwhile
         QTimer::singleShot(preparationDelay, this, &WindowSwitcher::prepareResultWindow);
     }
 }

@@ -167,6 +167,31 @@ void EntryForm::writeZone(const ZoneFields& zone, bool signCounts)
     setZoneSignCounts(signCounts);
 }
 
+EntryForm::PlaceFields EntryForm::placeFields() const
+{
+    return {m_txtMState->text(), m_txtMCountry->text(), texts(), m_chkDST->isChecked()};
+}
+
+void EntryForm::clearPlaceFields(const PlaceFields& written)
+{
+    const auto clearIfUnchanged = [](QLineEdit* box, const QString& text) {
+        if (box->text() == text) {
+            box->clear();
+        }
+    };
+    clearIfUnchanged(m_txtMState, written.state);
+    clearIfUnchanged(m_txtMCountry, written.country);
+    clearIfUnchanged(m_txtZoneHour, written.numbers.zoneHour);
+    clearIfUnchanged(m_txtZoneMinute, written.numbers.zoneMinute);
+    clearIfUnchanged(m_txtLonD, written.numbers.longitudeDegrees);
+    clearIfUnchanged(m_txtLonM, written.numbers.longitudeMinutes);
+    clearIfUnchanged(m_txtLatD, written.numbers.latitudeDegrees);
+    clearIfUnchanged(m_txtLatM, written.numbers.latitudeMinutes);
+    if (written.daylightSaving && m_chkDST->isChecked()) {
+        m_chkDST->setChecked(false);
+    }
+}
+
 EntryTexts EntryForm::texts() const
 {
     EntryTexts texts;

@@ -78,7 +78,21 @@ public:
     // As the engine reads the fields: 0 degrees 0 minutes East counts as west.
     bool longitudeCountsEast() const;
 
+    // What a chosen place wrote into the boxes, so that typing over the place can clear what still holds it.
+    struct PlaceFields
+    {
+        QString state;
+        QString country;
+        EntryTexts numbers; // the zone and coordinate boxes; the lists are not part of a place
+        bool daylightSaving = false;
+    };
+    PlaceFields placeFields() const;
+    // Clears each place, zone and coordinate box that still holds what `written` says, and the DST box if it still
+    // holds the tick the place gave it.
+    void clearPlaceFields(const PlaceFields& written);
+
     QLineEdit* cityBox() const { return m_txtMCity; }
+    QLabel* placeNote() const { return m_lblPlaceNote; }
     QLabel* zoneNote() const { return m_lblZoneNote; }
     QPushButton* cityClockButton() const { return m_cmdCityClock; }
     QPushButton* browserButton() const { return m_cmdBrowser; }
@@ -139,6 +153,7 @@ private:
     QRadioButton* m_optLatSouth = nullptr;
     QRadioButton* m_optLatNorth = nullptr;
     QLineEdit* m_txtMCity = nullptr;
+    QLabel* m_lblPlaceNote = nullptr;
     QLineEdit* m_txtMState = nullptr;
     QLineEdit* m_txtMCountry = nullptr;
     QPushButton* m_cmdBrowser = nullptr;

@@ -113,6 +113,11 @@ void EntryForm::createControls()
 
     m_txtMCity = newLineEdit("txtMCity", QStringLiteral("City"));
     m_txtMCity->setPlaceholderText(QStringLiteral("Choosing a place fills the zone and the coordinates"));
+    m_lblPlaceNote = new QLabel;
+    m_lblPlaceNote->setObjectName(QStringLiteral("lblPlaceNote"));
+    // The place chosen, or why none is: one line kept for it, so the form does not move as the user types.
+    m_lblPlaceNote->setWordWrap(true);
+    m_lblPlaceNote->setMinimumHeight(m_lblPlaceNote->fontMetrics().lineSpacing());
     m_txtMState = newLineEdit("txtMState", QStringLiteral("State"));
     m_txtMCountry = newLineEdit("txtMCountry", QStringLiteral("Country"));
     m_cmdBrowser = new QPushButton(QStringLiteral("Click Here To Find Latitude && Longitude"));
@@ -243,11 +248,12 @@ QGroupBox* EntryForm::buildPlaceGroup()
     auto* grid = new QGridLayout(group);
     grid->addWidget(newBuddyLabel(QStringLiteral("City"), m_txtMCity), 0, 0);
     grid->addWidget(m_txtMCity, 0, 1, 1, 3);
-    grid->addWidget(newBuddyLabel(QStringLiteral("State"), m_txtMState), 1, 0);
-    grid->addWidget(m_txtMState, 1, 1);
-    grid->addWidget(newBuddyLabel(QStringLiteral("Country"), m_txtMCountry), 1, 2);
-    grid->addWidget(m_txtMCountry, 1, 3);
-    grid->addWidget(m_cmdBrowser, 2, 1, 1, 3, Qt::AlignLeft);
+    grid->addWidget(m_lblPlaceNote, 1, 1, 1, 3);
+    grid->addWidget(newBuddyLabel(QStringLiteral("State"), m_txtMState), 2, 0);
+    grid->addWidget(m_txtMState, 2, 1);
+    grid->addWidget(newBuddyLabel(QStringLiteral("Country"), m_txtMCountry), 2, 2);
+    grid->addWidget(m_txtMCountry, 2, 3);
+    grid->addWidget(m_cmdBrowser, 3, 1, 1, 3, Qt::AlignLeft);
     return group;
 }
 

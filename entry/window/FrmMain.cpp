@@ -143,6 +143,11 @@ void FrmMain::showFailure(const EntryFailure& failure)
     }
 }
 
+void FrmMain::prepareAtlas()
+{
+    m_placeField->prepareAtlas();
+}
+
 void FrmMain::cmdRashi_Click()
 {
     const EntryTexts texts = m_form->texts();

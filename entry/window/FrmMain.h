@@ -26,6 +26,10 @@ public:
     OfferFrame* offerFrame() const { return m_offerFrame; }
     EntryForm* form() const { return m_form; }
 
+    // Starts reading the birth-place atlas on another thread, so that the city box offers places from its first
+    // letters.
+    void prepareAtlas();
+
     // Puts the 15 lines of a saved reading (in file order) into the fields; a missing line counts as empty.
     void applySavedLines(const QStringList& lines);
 

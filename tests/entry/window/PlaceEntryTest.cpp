@@ -111,7 +111,7 @@ void PlaceEntryTest::choose(const QString& typed, const QString& city, const QSt
         ++row;
     }
     QVERIFY2(row < popup->model()->rowCount(), qPrintable(typed + QStringLiteral(" does not offer ") + city));
-    // Down until the row is current: the popup may open with none or with the first row current.
+    // Down until the row is current: the first row is current when the list opens.
     for (int down = 0; down <= row + 1 && popup->currentIndex().row() != row; ++down) {
         QTest::keyClick(popup, Qt::Key_Down);
     }
@@ -135,8 +135,7 @@ void PlaceEntryTest::typingOffersPlacesAndEnterChoosesOne()
     QVERIFY(popup->model()->rowCount() <= 12);
     QCOMPARE(popup->model()->index(0, 0).data().toString(), QStringLiteral("Madrid, Madrid, Spain"));
 
-    QTest::keyClick(popup, Qt::Key_Down);
-    QTest::keyClick(popup, Qt::Key_Return);
+    QTest::keyClick(popup, Qt::Key_Return); // the first row is highlighted: Return applies it
     QTRY_COMPARE_WITH_TIMEOUT(text("txtMCity"), QStringLiteral("Madrid"), Deadline::eventMs);
     QCOMPARE(text("txtMState"), QStringLiteral("Madrid"));
     QCOMPARE(text("txtMCountry"), QStringLiteral("Spain"));

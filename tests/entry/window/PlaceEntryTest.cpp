@@ -204,11 +204,12 @@ void PlaceEntryTest::theZoneIsTheOneInForceOnTheBirthDate_data()
                                         << "New York City"
                                         << "United States" << QDate(1990, 7, 15) << QStringList {"5", "0", "1"}
                                         << "America/New_York, UTC-04:00 on that date";
-    QTest::newRow("Kolkata in war time") << "Kolkata"
-                                         << "Kolkata"
-                                         << "India" << QDate(1943, 6, 15) << QStringList {"5", "30", "1"}
-                                         << "Asia/Kolkata, UTC+06:30 on that date. Calcutta kept its own clock then: "
-                                            "Calcutta Time, UTC+05:53:20.";
+    QTest::newRow("Kolkata in war time")
+        << "Kolkata"
+        << "Kolkata"
+        << "India" << QDate(1943, 6, 15) << QStringList {"5", "30", "1"}
+        << "Asia/Kolkata, India war time, UTC+06:30 on that date. Calcutta kept its own clock then: "
+           "Calcutta Time, UTC+05:53:20.";
     // Double summer time: two hours of saving, which the DST box cannot hold.
     QTest::newRow("London in June 1944") << "London"
                                          << "London"

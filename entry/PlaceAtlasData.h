@@ -13,20 +13,23 @@
 #include <vector>
 
 // The atlas file, once uncompressed, is UTF-8 text in lines:
-//   ondara-atlas<TAB>2<TAB>credit
+//   ondara-atlas<TAB>3<TAB>credit
 //   zones<TAB>n, then n IANA zone ids
 //   countries<TAB>n, then n country names
 //   states<TAB>n, then n state names
 //   places<TAB>n, then n places, most populous first:
 //       city, ASCII spelling or empty, state row or empty, country row, latitude and longitude in 1e-5 degrees,
 //       population, zone row (tab-separated)
-//   keys<TAB>n, then n matching keys in byte order: folded name<TAB>place row<TAB>other name or empty
-//       (the other name, "Bombay", is what the list shows beside the place's own; its own names leave it empty)
+//   keys<TAB>n, then n matching keys in byte order: folded name<TAB>place row<TAB>other name or empty<TAB>mark
+//       (the other name, "Bombay", is what the list shows beside the place's own; its own names leave it empty.
+//       The mark is 1 for a usual other name, one that people use, such as a former or English name ("Bombay",
+//       "Peking"), and empty otherwise, as for a mere spelling from another language ("Bombai") or an own name.)
 // The rows of the places are their population ranks, so the matcher orders its finds by row alone.
 
 namespace PlaceAtlasFormat {
 
 inline constexpr int placeFieldCount = 8;
+inline constexpr int keyFieldCount = 4;
 
 // A whole number written in plain decimal digits, with an optional minus sign when `signedValue`.
 inline std::optional<qint64> wholeNumber(std::string_view text, bool signedValue)
@@ -42,22 +45,23 @@ inline std::optional<qint64> wholeNumber(std::string_view text, bool signedValue
     return value;
 }
 
-// The tab-separated fields of a place line; false unless there are exactly placeFieldCount.
-inline bool splitFields(std::string_view line, std::string_view (&fields)[placeFieldCount])
+// The tab-separated fields of a place or key line; false unless there are exactly as many as `fields` holds.
+template <std::size_t fieldCount>
+inline bool splitFields(std::string_view line, std::string_view (&fields)[fieldCount])
 {
-    int count = 0;
-    while (count < placeFieldCount) {
+    std::size_t count = 0;
+    while (count < fieldCount) {
         const std::size_t tab = line.find('\t');
         fields[count++] = line.substr(0, tab);
         if (tab == std::string_view::npos) {
             break;
         }
         line.remove_prefix(tab + 1);
-        if (count == placeFieldCount) {
-            return false; // a ninth field
+        if (count == fieldCount) {
+            return false; // a field too many
         }
     }
-    return count == placeFieldCount;
+    return count == fieldCount;
 }
 
 inline QString fromUtf8(std::string_view text)
@@ -72,11 +76,16 @@ struct PlaceAtlas::Data
 {
     struct Key
     {
+        static constexpr quint16 longestOtherName = 0x7fff; // what otherNameLength holds
+
         quint32 offset; // into text: the key line
         quint32 row;
         quint16 length; // of the folded name
-        quint16 otherNameLength; // of the other name after it; 0 for the place's own names
+        quint16 otherNameLength : 15; // of the other name after it; 0 for the place's own names
+        quint16 usualName : 1; // 1 where the other name is one people use ("Bombay"), not a mere spelling ("Bombai")
     };
+    // A quarter of a million keys: the mark shares the other name's length field instead of adding a word to each.
+    static_assert(sizeof(Key) == 12);
 
     QByteArray text; // the uncompressed file; every view below points into it
     std::vector<std::string_view> zones;
@@ -100,11 +109,11 @@ struct PlaceAtlas::Data
         return key.otherNameLength == 0 || 2 * typedLength >= key.length;
     }
 
-    // The other name is the key line's last field.
+    // The other name is the key line's third field, after the folded name and the place row.
     std::string_view otherName(const Key& key) const
     {
         const std::string_view line(text.constData() + key.offset, static_cast<std::size_t>(text.size()) - key.offset);
-        return line.substr(line.find('\n') - key.otherNameLength, key.otherNameLength);
+        return line.substr(line.find('\t', key.length + 1) + 1, key.otherNameLength);
     }
 
     void foldStatesAndCountries(); // once the names are read

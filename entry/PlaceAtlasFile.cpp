@@ -13,7 +13,7 @@ using namespace PlaceAtlasFormat;
 
 namespace {
 
-constexpr std::string_view formatLine = "ondara-atlas\t2";
+constexpr std::string_view formatLine = "ondara-atlas\t3";
 constexpr qint64 maximumLatitude = 9000000; // 1e-5 degrees
 constexpr qint64 maximumLongitude = 18000000;
 constexpr quint64 maximumTextBytes = quint64(256) * 1024 * 1024; // far beyond the 12 MB of the built-in atlas
@@ -154,17 +154,19 @@ private:
             if (!line) {
                 return fail(QStringLiteral("the atlas ends inside its keys"));
             }
-            const std::size_t tab = line->find('\t');
-            const std::size_t secondTab = tab == std::string_view::npos ? tab : line->find('\t', tab + 1);
-            const std::string_view row
-                = secondTab == std::string_view::npos ? std::string_view() : line->substr(tab + 1, secondTab - tab - 1);
-            if (secondTab == std::string_view::npos || tab == 0 || tab > std::numeric_limits<quint16>::max()
-                || line->size() - secondTab - 1 > std::numeric_limits<quint16>::max()
-                || line->find('\t', secondTab + 1) != std::string_view::npos || !isRow(row, m_data.placeLines.size())) {
-                return fail(QStringLiteral("a key needs its text, the row of a place and an other name or none"));
+            std::string_view field[keyFieldCount]; // folded name, place row, other name or empty, mark
+            if (!splitFields(*line, field) || field[0].empty() || field[0].size() > std::numeric_limits<quint16>::max()
+                || field[2].size() > Key::longestOtherName || !isRow(field[1], m_data.placeLines.size())) {
+                return fail(
+                    QStringLiteral("a key needs its text, the row of a place, an other name or none, and a mark"));
             }
-            m_data.keys.push_back({m_lineOffset, static_cast<quint32>(*wholeNumber(row, false)),
-                                   static_cast<quint16>(tab), static_cast<quint16>(line->size() - secondTab - 1)});
+            const bool usual = field[3] == "1";
+            if (!(usual || field[3].empty()) || (usual && field[2].empty())) {
+                return fail(QStringLiteral("a key's mark is 1 for a usual other name and empty otherwise"));
+            }
+            m_data.keys.push_back({m_lineOffset, static_cast<quint32>(*wholeNumber(field[1], false)),
+                                   static_cast<quint16>(field[0].size()), static_cast<quint16>(field[2].size()),
+                                   static_cast<quint16>(usual)});
         }
         // The generator writes the keys in order; an atlas from elsewhere still matches, after a sort.
         const auto byKey = [this](const Key& a, const Key& b) {

@@ -3,6 +3,7 @@
 #include "entry/ZoneOnDate.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -15,11 +16,12 @@ Q_DECLARE_METATYPE(LocalTimeKind)
 
 namespace {
 
-// A small atlas in the generator's format: three places, keys in byte order, one of them an other name.
+// A small atlas in the generator's format: three places, keys in byte order, three of them other names, two of
+// those usual names.
 QStringList smallAtlasLines()
 {
     return {
-        QStringLiteral("ondara-atlas\t2\tthree places"),
+        QStringLiteral("ondara-atlas\t3\tthree places"),
         QStringLiteral("zones\t2"),
         QStringLiteral("Asia/Kolkata"),
         QStringLiteral("Europe/Berlin"),
@@ -33,13 +35,14 @@ QStringList smallAtlasLines()
         QStringLiteral("Köln\tKoeln\t1\t0\t5093333\t695000\t1075935\t1"),
         QStringLiteral("Pune\t\t0\t1\t1851957\t7385535\t3124458\t0"),
         QStringLiteral("Punta\t\t\t1\t-100\t200\t0\t0"),
-        QStringLiteral("keys\t6"),
-        QStringLiteral("cologne\t0\tCologne"),
-        QStringLiteral("koeln\t0\t"),
-        QStringLiteral("koln\t0\t"),
-        QStringLiteral("poona\t1\tPoona"),
-        QStringLiteral("pune\t1\t"),
-        QStringLiteral("punta\t2\t"),
+        QStringLiteral("keys\t7"),
+        QStringLiteral("cologne\t0\tCologne\t1"),
+        QStringLiteral("koeln\t0\t\t"),
+        QStringLiteral("koln\t0\t\t"),
+        QStringLiteral("poona\t1\tPoona\t1"),
+        QStringLiteral("puna\t1\tPuna\t"),
+        QStringLiteral("pune\t1\t\t"),
+        QStringLiteral("punta\t2\t\t"),
     };
 }
 
@@ -110,6 +113,8 @@ private slots:
     void blankTextOrNoRoomFindsNothing();
     void everyNameFindsItsPlace();
     void everyZoneIsKnownToTheMachine();
+    void marksTheUsualNames_data();
+    void marksTheUsualNames();
     void readsTheFileOnFirstUseOnly();
     void readsAtlasWithKeysOutOfOrder();
     void refusesDamagedAtlas_data();
@@ -121,6 +126,7 @@ private slots:
 
 private:
     PlaceAtlas m_atlas; // the built-in atlas, read once for the whole fixture
+    QByteArray m_atlasText; // the built-in atlas file uncompressed, once a test needs it
 };
 
 void PlaceAtlasTest::holdsNamedPlaces_data()
@@ -405,6 +411,77 @@ void PlaceAtlasTest::everyZoneIsKnownToTheMachine()
     }
 }
 
+void PlaceAtlasTest::marksTheUsualNames_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("otherName");
+    QTest::addColumn<bool>("usual");
+
+    // Former names still in use, English names and official names, each beside a spelling of the same name from
+    // another language that GeoNames lists too.
+    const auto row = [](const char* key, const char* city, const char* otherName, bool usual) {
+        QTest::addRow("%s, %s", city, key)
+            << QString::fromUtf8(key) << QString::fromUtf8(city) << QString::fromUtf8(otherName) << usual;
+    };
+    row("bangalore", "Bengaluru", "Bangalore", true);
+    row("bangalor", "Bengaluru", "Bangalor", false);
+    row("bombay", "Mumbai", "Bombay", true);
+    row("bombai", "Mumbai", "Bombai", false);
+    row("madras", "Chennai", "Madras", true);
+    row("chenaj", "Chennai", "Chenaj", false);
+    row("calcutta", "Kolkata", "Calcutta", true);
+    row("calcuta", "Kolkata", "Calcuta", false);
+    row("poona", "Pune", "Poona", true);
+    row("puna", "Pune", "Puna", false);
+    row("benares", "Varanasi", "Benares", true);
+    row("banares", "Varanasi", "Banares", false);
+    row("kochi", "Cochin", "Kochi", true);
+    row("gurugram", "Gurgaon", "Gurugram", true);
+    row("dacca", "Dhaka", "Dacca", true);
+    row("daca", "Dhaka", "Daca", false);
+    row("rangoon", "Yangon", "Rangoon", true);
+    row("rangon", "Yangon", "Rangon", false);
+    row("peking", "Beijing", "Peking", true);
+    row("pekin", "Beijing", "Pekin", false);
+    row("canton", "Guangzhou", "Canton", true);
+    row("kanton", "Guangzhou", "Kanton", false);
+    row("saigon", "Ho Chi Minh City", "Saigon", true);
+    row("leningrad", "Saint Petersburg", "Leningrad", true);
+    row("alma ata", "Almaty", "Alma-Ata", true); // spelled as the table gives it, not "Alma Ata"
+    row("cologne", "Köln", "Cologne", true);
+    row("cologna", "Köln", "Cologna", false);
+    row("munchen", "Munich", "München", true); // GeoNames lists only "Munchen"
+}
+
+void PlaceAtlasTest::marksTheUsualNames()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, city);
+    QFETCH(QString, otherName);
+    QFETCH(bool, usual);
+
+    // A Place carries no mark, so this reads the file itself.
+    QVERIFY2(m_atlas.load(), qPrintable(m_atlas.errorString()));
+    if (m_atlasText.isEmpty()) {
+        QFile file(PlaceAtlas::builtInFileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        m_atlasText = qUncompress(file.readAll());
+        QVERIFY(m_atlasText.startsWith("ondara-atlas\t3\t"));
+    }
+    const QByteArray start = '\n' + key.toUtf8() + '\t';
+    QStringList lines; // the key lines of `key` for places named `city`
+    for (qsizetype at = m_atlasText.indexOf(start); at >= 0; at = m_atlasText.indexOf(start, at + 1)) {
+        const qsizetype end = m_atlasText.indexOf('\n', at + 1);
+        const QStringList field = QString::fromUtf8(m_atlasText.mid(at + 1, end - at - 1)).split(u'\t');
+        QCOMPARE(field.size(), 4);
+        if (m_atlas.place(field[1].toLongLong()).city == city) {
+            lines.append(field.mid(2).join(u'\t'));
+        }
+    }
+    QCOMPARE(lines, QStringList {otherName + (usual ? QStringLiteral("\t1") : QStringLiteral("\t"))});
+}
+
 void PlaceAtlasTest::readsTheFileOnFirstUseOnly()
 {
     QTemporaryDir folder;
@@ -424,7 +501,7 @@ void PlaceAtlasTest::readsTheFileOnFirstUseOnly()
 void PlaceAtlasTest::readsAtlasWithKeysOutOfOrder()
 {
     QStringList lines = smallAtlasLines();
-    std::reverse(lines.end() - 6, lines.end());
+    std::reverse(lines.end() - 7, lines.end());
     PlaceAtlas atlas(QStringLiteral("unused"));
     QVERIFY2(readInto(atlas, compressedAtlas(lines)), qPrintable(atlas.errorString()));
 
@@ -441,6 +518,7 @@ void PlaceAtlasTest::readsAtlasWithKeysOutOfOrder()
     QCOMPARE(atlas.matching(u"colog").value(0).displayText(),
              QStringLiteral("Köln (Cologne), North Rhine-Westphalia, Germany"));
     QCOMPARE(atlas.matching(u"poo").value(0).displayText(), QStringLiteral("Pune (Poona), Maharashtra, India"));
+    QCOMPARE(atlas.matching(u"puna").value(0).displayText(), QStringLiteral("Pune (Puna), Maharashtra, India"));
 }
 
 void PlaceAtlasTest::refusesDamagedAtlas_data()
@@ -462,7 +540,7 @@ void PlaceAtlasTest::refusesDamagedAtlas_data()
     QTest::newRow("a size in front no atlas has") << sizeTooLarge << false;
     QTest::newRow("another format") << changed(0, QStringLiteral("ondara-atlas\t1")) << false;
     QTest::newRow("a section missing") << compressedAtlas(smallAtlasLines().mid(0, 14)) << false;
-    QTest::newRow("more lines announced than given") << changed(14, QStringLiteral("keys\t7")) << false;
+    QTest::newRow("more lines announced than given") << changed(14, QStringLiteral("keys\t8")) << false;
     QTest::newRow("text after the keys") << compressedAtlas(smallAtlasLines() << QStringLiteral("extra\t0")) << false;
     QTest::newRow("a place field short") << changed(12, QStringLiteral("Pune\t\t0\t1\t1851957\t7385535\t3124458"))
                                          << false;
@@ -474,10 +552,16 @@ void PlaceAtlasTest::refusesDamagedAtlas_data()
         << changed(12, QStringLiteral("Pune\t\t0\t1\t9000001\t0\t1\t0")) << false;
     QTest::newRow("a population not a number")
         << changed(12, QStringLiteral("Pune\t\t0\t1\t1851957\t7385535\tmany\t0")) << false;
-    QTest::newRow("a key for a place beyond the list") << changed(19, QStringLiteral("pune\t3\t")) << false;
-    QTest::newRow("a key without a place") << changed(19, QStringLiteral("pune")) << false;
-    QTest::newRow("a key without its other name's field") << changed(19, QStringLiteral("pune\t1")) << false;
-    QTest::newRow("a key with a field too many") << changed(19, QStringLiteral("pune\t1\tPoona\tx")) << false;
+    QTest::newRow("a key for a place beyond the list") << changed(20, QStringLiteral("pune\t3\t\t")) << false;
+    QTest::newRow("a key without a place") << changed(20, QStringLiteral("pune")) << false;
+    QTest::newRow("a key without its other name's field") << changed(20, QStringLiteral("pune\t1")) << false;
+    QTest::newRow("a key without its mark, as the older format wrote it")
+        << changed(20, QStringLiteral("pune\t1\t")) << false;
+    QTest::newRow("a key with a field too many") << changed(18, QStringLiteral("poona\t1\tPoona\t1\tx")) << false;
+    QTest::newRow("a mark other than 1") << changed(18, QStringLiteral("poona\t1\tPoona\tyes")) << false;
+    QTest::newRow("a mark of 0") << changed(19, QStringLiteral("puna\t1\tPuna\t0")) << false;
+    QTest::newRow("a mark with a blank after it") << changed(18, QStringLiteral("poona\t1\tPoona\t1 ")) << false;
+    QTest::newRow("a marked own name") << changed(20, QStringLiteral("pune\t1\t\t1")) << false;
 }
 
 void PlaceAtlasTest::refusesDamagedAtlas()

@@ -14,7 +14,8 @@ using namespace PlaceAtlasFormat;
 
 QString Place::displayText() const
 {
-    QStringList parts {matchedName.isEmpty() ? city : QStringLiteral("%1 (%2)").arg(city, matchedName)};
+    QStringList parts {matchedName.isEmpty() || !showsMatchedName ? city
+                                                                  : QStringLiteral("%1 (%2)").arg(city, matchedName)};
     if (!state.isEmpty()) {
         parts.append(state);
     }
@@ -119,10 +120,10 @@ std::vector<PlaceAtlas::FoundPlace> PlaceAtlas::findName(const QByteArray& folde
     std::vector<FoundPlace> found;
     found.reserve(equalRows.size() + longerRows.size());
     for (quint32 row : equalRows) {
-        found.push_back({row, 0});
+        found.push_back({row, 0, true});
     }
     for (quint32 row : longerRows) {
-        found.push_back({row, 0});
+        found.push_back({row, 0, true});
     }
     chooseShownKeys(found, static_cast<std::size_t>(first - data.keys.begin()),
                     static_cast<std::size_t>(last - data.keys.begin()), prefix.size());
@@ -141,7 +142,7 @@ void PlaceAtlas::chooseShownKeys(std::vector<FoundPlace>& found, std::size_t fir
     // Lower is better: equal before longer, own name before other name, shorter other name before longer.
     const auto rank = [&](std::size_t index) {
         const Data::Key& key = data.keys[index];
-        return std::tuple(key.length != typedLength, key.otherNameLength != 0, key.otherNameLength);
+        return std::tuple(key.length != typedLength, key.otherNameLength != 0, !key.usualName, key.otherNameLength);
     };
     std::vector<bool> chosen(found.size(), false);
     for (std::size_t index = firstKey; index < lastKey; ++index) {
@@ -156,6 +157,7 @@ void PlaceAtlas::chooseShownKeys(std::vector<FoundPlace>& found, std::size_t fir
         FoundPlace& place = found[slot->second];
         if (!chosen[slot->second] || rank(index) < rank(place.key)) {
             place.key = index;
+            place.startOnly = data.keys[index].length != typedLength;
             chosen[slot->second] = true;
         }
     }
@@ -181,7 +183,10 @@ QList<Place> PlaceAtlas::placesFound(const std::vector<FoundPlace>& found) const
     QList<Place> places;
     for (const FoundPlace& each : found) {
         Place place = this->place(each.row);
-        place.matchedName = fromUtf8(m_data->otherName(m_data->keys[each.key]));
+        const Data::Key& key = m_data->keys[each.key];
+        place.matchedName = fromUtf8(m_data->otherName(key));
+        // A mere spelling ("Chenaj") is shown only when it is what was typed; else the place's own name says enough.
+        place.showsMatchedName = key.usualName || !each.startOnly;
         places.append(place);
     }
     return places;

@@ -27,9 +27,12 @@ struct Place
     // The other name by which it was found ("Bombay" for Mumbai): a former name, an exonym, a common spelling;
     // empty where its own name or ASCII spelling matched.
     QString matchedName;
+    // Whether the list shows matchedName: a name people use ("Bombay") or the one typed in full, not a mere
+    // spelling ("Bombai") that the typed text only begins with.
+    bool showsMatchedName = true;
 
-    // "Pune, Maharashtra, India", "Mumbai (Bombay), Maharashtra, India" when found by an other name; a place without
-    // a state reads "City, Country".
+    // "Pune, Maharashtra, India", "Mumbai (Bombay), Maharashtra, India" when found by an other name it shows; a place
+    // without a state reads "City, Country".
     QString displayText() const;
 };
 
@@ -111,6 +114,7 @@ private:
     {
         quint32 row;
         std::size_t key; // the key that shows it
+        bool startOnly = true; // the key only begins with the typed text, or is near it
     };
 
     std::vector<FoundPlace> find(QStringView typed, int limit) const;

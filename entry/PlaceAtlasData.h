@@ -103,10 +103,10 @@ struct PlaceAtlas::Data
 
     // Other names are many, and some are far from what anyone types ("Peng-teng-san-chhi" for Pingdingshan): one
     // is found by its start only once the text covers half of it, so "pe" does not offer Beijing as "Peken" while
-    // "pek" offers it as "Pekin".
+    // "pek" offers it as "Peking"; a name people use (Bangalore) once the text covers a third of it.
     static bool admitsStart(const Key& key, std::size_t typedLength)
     {
-        return key.otherNameLength == 0 || 2 * typedLength >= key.length;
+        return key.otherNameLength == 0 || (key.usualName ? 3 : 2) * typedLength >= key.length;
     }
 
     // The other name is the key line's third field, after the folded name and the place row.

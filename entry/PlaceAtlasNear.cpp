@@ -84,7 +84,7 @@ std::vector<PlaceAtlas::FoundPlace> PlaceAtlas::findNear(QStringView typed, int 
     std::vector<FoundPlace> found;
     found.reserve(near.size());
     for (const NearKey& each : near) {
-        found.push_back({each.row, each.key});
+        found.push_back({each.row, each.key, true});
     }
     return found;
 }

@@ -98,8 +98,8 @@ type_birth() {
 
 # type_birth_at_place <month 1-12> <day> <year> <hour> <minute> <typed place> <row>: fills the focused entry window
 # by its tab order with the name, date and time, then types the place into the city box straight after the time
-# and takes the offered row (0 is the first) with the arrow keys and Enter: the place fills the zone and the
-# coordinates.
+# and takes the offered row (0 is the first, highlighted when the list opens) with the arrow keys and Enter: the
+# place fills the zone and the coordinates.
 type_birth_at_place() {
     type_text "Asha Rao"
     keys Tab && choose $(($1 - 1))
@@ -110,7 +110,7 @@ type_birth_at_place() {
     keys Tab # seconds stay 0
     keys Tab && type_text "$6"
     "$xwait" mapped lstPlaces 20 >/dev/null || fail "typing '$6' offered no places"
-    for _ in $(seq 0 "$7"); do keys Down; done
+    for _ in $(seq 1 "$7"); do keys Down; done
     keys Return
 }
 

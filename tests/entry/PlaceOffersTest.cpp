@@ -35,6 +35,12 @@ void PlaceOffersTest::theFirstOfferIsThePlaceMeant_data()
     QTest::addColumn<QString>("first"); // the first offer's text, or its start where the other name shown may vary
     QTest::addColumn<bool>("near"); // offered as a near spelling
 
+    QTest::newRow("a name people use, not a spelling") << "Bang"
+                                                       << "Bengaluru (Bangalore), Karnataka, India" << false;
+    QTest::newRow("another name people use") << "Bomb"
+                                             << "Mumbai (Bombay), Maharashtra, India" << false;
+    QTest::newRow("only a spelling begins so: the own name alone") << "Chena"
+                                                                   << "Chennai, Tamil Nadu, India" << false;
     QTest::newRow("a blank after the name") << "Vienna "
                                             << "Vienna, Vienna, Austria" << false;
     QTest::newRow("blanks all round, lower case") << "  vienna "

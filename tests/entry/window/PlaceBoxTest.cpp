@@ -70,7 +70,8 @@ QAbstractItemView* PlaceBoxTest::typeCity(const QString& typed)
     box->setFocus();
     QTest::keyClicks(box, typed);
     QAbstractItemView* list = box->completer()->popup();
-    QTest::qWaitFor([list] { return list->isVisible(); }, Deadline::eventMs);
+    const bool opened = QTest::qWaitFor([list] { return list->isVisible(); }, Deadline::eventMs);
+    Q_UNUSED(opened) // the caller checks, where QVERIFY can end the test
     return list;
 }
 

@@ -86,8 +86,8 @@ bool PlaceAtlas::Qualifiers::admits(const Data& data, quint32 row) const
     if (m_admitted.empty()) {
         return true;
     }
-    const auto [state, country] = data.stateAndCountry(row);
-    return std::all_of(m_admitted.begin(), m_admitted.end(), [&](const Admitted& admitted) {
-        return (state && admitted.states[*state]) || admitted.countries[country];
+    const std::pair<std::optional<std::size_t>, std::size_t> place = data.stateAndCountry(row);
+    return std::all_of(m_admitted.begin(), m_admitted.end(), [&place](const Admitted& admitted) {
+        return (place.first && admitted.states[*place.first]) || admitted.countries[place.second];
     });
 }

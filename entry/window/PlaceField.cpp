@@ -21,11 +21,6 @@ namespace {
 constexpr int lettersBeforeOffering = 2;
 constexpr int placesOffered = 12;
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The offers' texts, and for the completer's own matching the typed text on every row. The completer marks the first
 // row whose text begins with what was typed, letter for letter, and on Up and Down writes that text into the box; the
 // atlas has matched already, so every row "begins with" the typed text: the first row is the one marked, and moving
@@ -263,8 +258,8 @@ void PlaceField::useCityClock()
     m_form->writeZone(fixedOffsetFields(clock->offsetSeconds, m_form->longitudeCountsEast()), true);
     m_written = m_form->placeFields();
     forget(); // the city's clock stands as a zone set by hand would
-    showNote(QStringLiteral("%1, %2, the clock %3 kept then")
-                 .arg(fromView(clock->clockName), utcOffsetTextWithSeconds(clock->offsetSeconds), city),
+    showNote(tr("%1, %2, the clock %3 kept then")
+                 .arg(cityClockName(*clock), utcOffsetTextWithSeconds(clock->offsetSeconds), city),
              nullptr);
 }
 
@@ -282,9 +277,9 @@ void PlaceField::showNote(const QString& text, const CityClock* offer)
     const bool hadFocus = button->hasFocus();
     button->setVisible(offer != nullptr);
     if (offer) {
-        button->setText(QStringLiteral("&Use %1").arg(fromView(offer->clockName)));
+        button->setText(tr("&Use %1").arg(cityClockName(*offer)));
         button->setAccessibleDescription(
-            QStringLiteral("Writes %1 into the zone boxes").arg(utcOffsetTextWithSeconds(offer->offsetSeconds)));
+            tr("Writes %1 into the zone boxes").arg(utcOffsetTextWithSeconds(offer->offsetSeconds)));
     } else if (hadFocus) {
         m_form->zoneHelpLabel()->setFocus(); // the focus stays near where it was instead of leaving the window
     }

@@ -1,5 +1,5 @@
 #include "assets/NakshatraPictures.h"
-#include "shell/Application.h"
+#include "gui/shell/Application.h"
 
 #include <QApplication>
 

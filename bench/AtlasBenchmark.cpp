@@ -1,7 +1,7 @@
 // The birth-place atlas as the city box will use it. The first query reads the whole atlas; it is set against the
 // floor of that work, reading the compressed resource and uncompressing it. Later queries are set against a plain
 // scan of every folded name. Each ratio comes from timings interleaved in the same iterations.
-#include "entry/PlaceAtlas.h"
+#include "core/birth/PlaceAtlas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

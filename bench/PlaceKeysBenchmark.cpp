@@ -4,9 +4,9 @@
 // box and the offers are updated), against the same key in a plain line edit of the same run; and how long after the
 // first key the list of offers first showed. Goal: no key handled later than 50 ms after it was typed; the first
 // offer within 100 ms of the first key. One cold start per process: run it several times (bench/place-keys.sh).
-#include "entry/PlaceAtlas.h"
-#include "entry/window/EntryForm.h"
-#include "entry/window/FrmMain.h"
+#include "core/birth/PlaceAtlas.h"
+#include "gui/entry/EntryForm.h"
+#include "gui/entry/FrmMain.h"
 #include "tests/support/TestSeams.h"
 
 #include <QAbstractItemView>

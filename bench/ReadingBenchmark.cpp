@@ -1,12 +1,12 @@
 // In-process costs a user feels: from "Find My Birth Star" to the result window painted, composing the report, and
 // printing it to PDF. Run under a real X server (bench/startup.sh does) or with QT_QPA_PLATFORM=offscreen.
-#include "desktop/Printing.h"
-#include "entry/window/EntryForm.h"
-#include "entry/window/FrmMain.h"
-#include "knowledge/NakshatraProfile.h"
-#include "knowledge/window/FrmResult.h"
-#include "report/ReportComposer.h"
-#include "shell/WindowSwitcher.h"
+#include "core/documents/ReportComposer.h"
+#include "core/knowledge/NakshatraProfile.h"
+#include "gui/desktop/Printing.h"
+#include "gui/entry/EntryForm.h"
+#include "gui/entry/FrmMain.h"
+#include "gui/result/FrmResult.h"
+#include "gui/shell/WindowSwitcher.h"
 #include "tests/support/TestSeams.h"
 
 #include <QApplication>

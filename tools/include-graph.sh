@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # Prints which folder includes which (with the number of #include lines) and fails on any include that runs up
-# the layers or sideways between windows. Layers, bottom first:
-#   0 engine   1 knowledge, assets   2 report   3 entry   4 desktop   5 knowledge/window, report/window, entry/window
-#   6 shell    7 main.cpp
-# Run from anywhere: tools/include-graph.sh
+# the layers or sideways between folders of one layer. Layers, bottom first:
+#   0 engine
+#   1 assets, core/knowledge, core/birth
+#   2 core/reading
+#   3 core/formats, core/documents
+#   4 cli, gui/desktop
+#   5 gui/entry, gui/result, gui/report          (the windows: none includes another)
+#   6 gui/shell
+#   7 main.cpp
+# In two lines: nothing in core/ includes gui/ or cli/; windows do not include each other.
+# Run from anywhere: tools/include-graph.sh [--folders] (--folders prints the plan as a Graphviz dot graph)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 layer_of() {
     case $1 in
     engine) echo 0 ;;
-    knowledge | knowledge/prose | assets) echo 1 ;;
-    report) echo 2 ;;
-    entry) echo 3 ;;
-    desktop) echo 4 ;;
-    knowledge/window | report/window | entry/window) echo 5 ;;
-    shell) echo 6 ;;
+    assets | core/knowledge | core/birth) echo 1 ;;
+    core/reading) echo 2 ;;
+    core/formats | core/documents) echo 3 ;;
+    cli | gui/desktop) echo 4 ;;
+    gui/entry | gui/result | gui/report) echo 5 ;;
+    gui/shell) echo 6 ;;
     .) echo 7 ;;
     *) echo "" ;;
     esac
@@ -24,12 +31,14 @@ layer_of() {
 folder_of() { # the folder a file or header path belongs to; the prose headers are part of the knowledge core
     local dir
     dir=$(dirname "$1")
-    [ "$dir" = knowledge/prose ] && dir=knowledge
+    [ "$dir" = core/knowledge/prose ] && dir=core/knowledge
     echo "$dir"
 }
 
+sources=(engine assets core gui main.cpp)
+[ -d cli ] && sources+=(cli)
 edges=$(
-    find engine knowledge report entry assets desktop shell main.cpp -name '*.cpp' -o -name '*.h' | sort |
+    find "${sources[@]}" -name '*.cpp' -o -name '*.h' | sort |
         while read -r file; do
             from=$(folder_of "$file")
             sed -n 's/^#include "\([^"]*\/[^"]*\)".*/\1/p' "$file" | while read -r header; do
@@ -38,7 +47,17 @@ edges=$(
             done
         done | sort | uniq -c
 )
-echo "$edges"
+
+if [ "${1:-}" = --folders ]; then
+    echo "digraph includes {"
+    echo "    rankdir=BT;"
+    while read -r count from arrow to; do
+        [ -n "${arrow:-}" ] && echo "    \"$from\" -> \"$to\" [label=$count];"
+    done <<<"$edges"
+    echo "}"
+else
+    echo "$edges"
+fi
 
 status=0
 while read -r count from arrow to; do
@@ -50,5 +69,5 @@ while read -r count from arrow to; do
         status=1
     fi
 done <<<"$edges"
-[ $status -eq 0 ] && echo "every include runs down the layers"
+[ $status -eq 0 ] && echo "every include runs down the layers" >&2
 exit $status

@@ -1,8 +1,8 @@
 #include "tests/fuzz/FuzzChecks.h"
 
-#include "entry/EntryValidation.h"
-#include "report/BirFile.h"
-#include "report/Scrambling.h"
+#include "core/birth/EntryValidation.h"
+#include "core/formats/BirFile.h"
+#include "core/formats/Scrambling.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "tests/support/ProfileFixtures.h"
 
-#include "knowledge/CurrentReading.h"
-#include "knowledge/NakshatraProfiles.h"
+#include "core/knowledge/NakshatraProfiles.h"
+#include "core/reading/CurrentReading.h"
 
 #include <QTest>
 

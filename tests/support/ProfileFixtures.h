@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knowledge/NakshatraProfile.h"
+#include "core/knowledge/NakshatraProfile.h"
 #include "tests/support/CallSite.h"
 
 #include <QString>

@@ -70,7 +70,7 @@ inline SampleBirth madridBirth()
     return {data, "Ashwini"};
 }
 
-// The readings of the golden files in tests/report/data, written by hand from the file format.
+// The readings of the golden files in tests/core/formats/data, written by hand from the file format.
 
 // abc.bir: 25 December 1990, 14:30 at zone 5 h 30 min, 77° 13′ East, 28° 36′ North.
 inline BirthData abcGoldenBirth()

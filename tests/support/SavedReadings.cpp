@@ -1,6 +1,6 @@
 #include "tests/support/SavedReadings.h"
 
-#include "report/BirFile.h"
+#include "core/formats/BirFile.h"
 
 #include <QFile>
 

@@ -1,11 +1,11 @@
 #include "tests/support/SeamFixture.h"
 
-#include "desktop/Clock.h"
-#include "desktop/FileDialogs.h"
-#include "desktop/MessageBoxes.h"
-#include "desktop/Printing.h"
-#include "desktop/SettingsStore.h"
-#include "desktop/UrlOpener.h"
+#include "gui/desktop/Clock.h"
+#include "gui/desktop/FileDialogs.h"
+#include "gui/desktop/MessageBoxes.h"
+#include "gui/desktop/Printing.h"
+#include "gui/desktop/SettingsStore.h"
+#include "gui/desktop/UrlOpener.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "tests/support/TestSeams.h"
 
-#include "desktop/SettingsStore.h"
+#include "gui/desktop/SettingsStore.h"
 
 #include <QDir>
 #include <QPainter>

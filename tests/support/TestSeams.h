@@ -1,10 +1,10 @@
 #pragma once
 
-#include "desktop/Clock.h"
-#include "desktop/FileDialogs.h"
-#include "desktop/MessageBoxes.h"
-#include "desktop/Printing.h"
-#include "desktop/UrlOpener.h"
+#include "gui/desktop/Clock.h"
+#include "gui/desktop/FileDialogs.h"
+#include "gui/desktop/MessageBoxes.h"
+#include "gui/desktop/Printing.h"
+#include "gui/desktop/UrlOpener.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// Writes the birth-place atlas that entry/PlaceAtlas reads: every GeoNames populated place of 1,000 inhabitants or
+// Writes the birth-place atlas that core/birth/PlaceAtlas reads: every GeoNames populated place of 1,000 inhabitants or
 // more, and every seat of a first- to third-order division, with its state, country, coordinates, population, time
 // zone and, for places of 5,000 or more, the other names people type (Bombay, Peking, Cologne), those in common use
 // marked as usual. See tools/README.md for the sources, their licences, the rules for other names and the file

@@ -117,7 +117,7 @@ void clickToPaintedNewWindow(benchmark::State& state, Wait wait)
     TestSeams seams;
     QSize resultSize;
     {
-        FrmResult result;
+        FrmResult result {Reading {}};
         result.show();
         QCoreApplication::processEvents();
         resultSize = result.size();

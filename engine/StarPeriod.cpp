@@ -76,8 +76,12 @@ int moonSignAt(double siderealLongitude)
 
 StarPeriod starPeriod(const BirthData& birth)
 {
+    return starPeriod(birth, StarClock(birth).starAt(0.0));
+}
+
+StarPeriod starPeriod(const BirthData& birth, int star)
+{
     const StarClock clock(birth);
-    const int star = clock.starAt(0.0);
     // The Moon always moves forward, so it came from the star before and goes on to the one after.
     return {clock.crossingFromBirth(star, -1.0), clock.crossingFromBirth(star, +1.0), star,
             (star + nakshatraCount - 1) % nakshatraCount, (star + 1) % nakshatraCount};

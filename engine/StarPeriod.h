@@ -38,3 +38,5 @@ struct StarPeriod
 };
 
 StarPeriod starPeriod(const BirthData& birth);
+// The same for a birth whose star (0 to 26) the engine has named already, so the Moon is not computed again for it.
+StarPeriod starPeriod(const BirthData& birth, int nakshatraNumber);

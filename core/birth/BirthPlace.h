@@ -7,10 +7,6 @@
 // it says where and by which clock the reading was made.
 struct BirthPlace
 {
-    // The birth-place atlas is made from GeoNames data, whose licence (CC BY 4.0) asks for this credit wherever
-    // its data is shown.
-    static constexpr const char* atlasCredit = "Birth places: GeoNames (www.geonames.org), licensed under CC BY 4.0.";
-
     QString city;
     QString state;
     QString country;

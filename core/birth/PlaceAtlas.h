@@ -43,6 +43,10 @@ struct Place
 class PlaceAtlas
 {
 public:
+    // The atlas is made from GeoNames data, whose licence (CC BY 4.0) asks for this credit wherever its data is
+    // shown: the about box and a reading sheet whose place came from the atlas carry it.
+    static constexpr const char* credit = "Birth places: GeoNames (www.geonames.org), licensed under CC BY 4.0.";
+
     // The atlas compiled into the program.
     static inline const QString builtInFileName = QStringLiteral(":/atlas/places.tsv.z");
 

@@ -3,6 +3,7 @@
 #include "assets/NakshatraPictures.h"
 #include "core/documents/ProfileSections.h"
 #include "core/documents/SheetBuilder.h"
+#include "core/documents/SheetPdfWriter.h"
 #include "core/documents/SkyPainter.h"
 
 #include <QPixmap>
@@ -131,4 +132,11 @@ void composeReadingSheet(QTextDocument* document, const ReadingDescription& read
     addCredits(sheet, reading);
     document->setMetaInformation(QTextDocument::DocumentTitle, reading.title());
     document->setModified(false);
+}
+
+bool writeReadingSheet(const ReadingDescription& reading, const QString& path, QString* errorText)
+{
+    QTextDocument sheet;
+    composeReadingSheet(&sheet, reading);
+    return SheetPdfWriter(paperSizeFor(paperLocale()), reading.title()).writeFile(sheet, path, errorText);
 }

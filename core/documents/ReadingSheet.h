@@ -12,3 +12,7 @@ class QTextDocument;
 // The sheet is composed from the same ReadingDescription the result window shows, section by section in
 // composeReadingSheet (ReadingSheet.cpp): a new section is one more call there, written with SheetBuilder.
 void composeReadingSheet(QTextDocument* document, const ReadingDescription& reading);
+
+// The sheet of `reading` as a PDF at `path` on the paper of the user's country (paperLocale), titled with the
+// reading's title. Written whole or not at all: on failure any earlier file at `path` stays and `errorText` says why.
+bool writeReadingSheet(const ReadingDescription& reading, const QString& path, QString* errorText);

@@ -116,3 +116,14 @@ QPageSize paperSizeFor(const QLocale& locale)
     const bool letter = std::ranges::find(letterTerritories, locale.territory()) != letterTerritories.end();
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
+
+QLocale paperLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_PAPER"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty()) {
+            return QLocale(name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
+        }
+    }
+    return QLocale::system();
+}

@@ -39,3 +39,7 @@ private:
 // Philippines, Puerto Rico, El Salvador, the United States, Venezuela), ISO A4 everywhere else and for a locale
 // without a country.
 QPageSize paperSizeFor(const QLocale& locale);
+
+// The locale whose paper the user prints on: LC_ALL, else LC_PAPER, else the system's locale (Qt reads no LC_PAPER
+// of its own).
+QLocale paperLocale();

@@ -70,8 +70,12 @@ qsizetype indexRunningOn(const QList<PeriodRow>& rows, QDate date)
 
 BirthStarGifts birthStarGifts(const BirthData& birth)
 {
-    const BirthStarReading reading = findBirthStar(birth);
-    const VimshottariDasha dasha = vimshottariDasha(birth);
+    return birthStarGifts(birth, findBirthStar(birth));
+}
+
+BirthStarGifts birthStarGifts(const BirthData& birth, const BirthStarReading& reading)
+{
+    const VimshottariDasha dasha = vimshottariDashaAt(birthJulianDay(birth), reading.siderealLongitude);
     BirthStarGifts gifts;
     gifts.nakshatraName = QString::fromUtf8(reading.nakshatraName.data(), qsizetype(reading.nakshatraName.size()));
     gifts.birthPada = padaAt(reading.siderealLongitude);

@@ -2,6 +2,7 @@
 
 #include "core/knowledge/NameSyllables.h"
 #include "engine/BirthData.h"
+#include "engine/Ephemeris.h"
 #include "engine/Vimshottari.h"
 
 #include <QDate>
@@ -52,6 +53,8 @@ struct BirthStarGifts
 
 // The gifts of the reading findBirthStar gives for `birth`, from the same sidereal longitude.
 BirthStarGifts birthStarGifts(const BirthData& birth);
+// The gifts of `star`, what findBirthStar gave for `birth`.
+BirthStarGifts birthStarGifts(const BirthData& birth, const BirthStarReading& star);
 
 // "Venus: 11 years, 2 months, 9 days", singular where a part is 1.
 QString balanceText(const QString& planet, const YearsMonthsDays& balance);

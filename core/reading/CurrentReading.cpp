@@ -1,14 +1,19 @@
 #include "core/reading/CurrentReading.h"
 
 #include "core/knowledge/NakshatraProfiles.h"
+#include "core/reading/Reading.h"
 
 BirthData currentBirthData;
-BirthPlace currentBirthPlace;
 NakshatraProfile currentProfile;
-ReadingMargin currentMargin;
-BirthStarGifts currentGifts;
 
 void findNakshatraProfile(const QString& name)
 {
     findNakshatraProfile(name, currentProfile);
+}
+
+void holdAsCurrent(const Reading& reading)
+{
+    currentBirthData = reading.birth;
+    currentProfile.nakshatraName = reading.profile.nakshatraName;
+    findNakshatraProfile(currentProfile.nakshatraName);
 }

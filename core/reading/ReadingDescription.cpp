@@ -1,6 +1,7 @@
 #include "core/reading/ReadingDescription.h"
 
-#include "core/reading/CurrentReading.h"
+#include "core/birth/PlaceAtlas.h"
+#include "core/reading/Reading.h"
 #include "engine/Ephemeris.h"
 
 #include <QDate>
@@ -106,7 +107,7 @@ ReadingDescription describeReading(const BirthData& birth, const BirthPlace& pla
         = place.zoneNote.isEmpty() ? QStringLiteral("Typed by hand: %1").arg(typedZoneText(birth)) : place.zoneNote;
     reading.coordinates = coordinatesText(birth);
     if (place.fromAtlas) {
-        reading.placeCredit = QString::fromLatin1(BirthPlace::atlasCredit);
+        reading.placeCredit = QString::fromLatin1(PlaceAtlas::credit);
     }
     reading.pada = padaText(margin);
     reading.moonSign = moonSignText(margin);
@@ -120,7 +121,7 @@ ReadingDescription describeReading(const BirthData& birth, const BirthPlace& pla
     return reading;
 }
 
-ReadingDescription describeCurrentReading()
+ReadingDescription describeReading(const Reading& reading)
 {
-    return describeReading(currentBirthData, currentBirthPlace, currentMargin, currentProfile, currentGifts);
+    return describeReading(reading.birth, reading.place, reading.margin, reading.profile, reading.gifts);
 }

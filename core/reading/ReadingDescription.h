@@ -8,6 +8,8 @@
 
 #include <QString>
 
+struct Reading;
+
 // One reading in the words every place that shows it uses: whose it is, when and where, the birth star with its
 // margin, and the star's profile. The result window and the reading sheet both show this one description, so they
 // never word a reading differently; what a reading comes to say later is added here once, for both.
@@ -41,9 +43,8 @@ struct ReadingDescription
 ReadingDescription describeReading(const BirthData& birth, const BirthPlace& place, const ReadingMargin& margin,
                                    const NakshatraProfile& profile, const BirthStarGifts& gifts = {});
 
-// The description of the program-wide reading: currentBirthData, currentBirthPlace, currentMargin, currentProfile,
-// currentGifts.
-ReadingDescription describeCurrentReading();
+// The description of one reading.
+ReadingDescription describeReading(const Reading& reading);
 
 // The zone exactly as the record holds it, "5 h 30 min East, no daylight saving (UTC+05:30)": hours and minutes
 // with their sign, the side of Greenwich the engine counts them toward, daylight saving, and the offset from

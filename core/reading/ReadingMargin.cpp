@@ -42,8 +42,12 @@ bool hasReading(const ReadingMargin& margin)
 
 ReadingMargin readingMargin(const BirthData& birth)
 {
-    const BirthStarReading reading = findBirthStar(birth);
-    const StarPeriod period = starPeriod(birth);
+    return readingMargin(birth, findBirthStar(birth));
+}
+
+ReadingMargin readingMargin(const BirthData& birth, const BirthStarReading& reading)
+{
+    const StarPeriod period = starPeriod(birth, reading.nakshatraNumber);
     ReadingMargin margin;
     margin.siderealLongitude = reading.siderealLongitude;
     margin.nakshatraNumber = reading.nakshatraNumber;

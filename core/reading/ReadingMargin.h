@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/BirthData.h"
+#include "engine/Ephemeris.h"
 
 #include <QDateTime>
 #include <QString>
@@ -40,6 +41,8 @@ enum class StarEdge {
 
 // The margin of the reading findBirthStar gives for `birth`.
 ReadingMargin readingMargin(const BirthData& birth);
+// The margin of `star`, what findBirthStar gave for `birth`.
+ReadingMargin readingMargin(const BirthData& birth, const BirthStarReading& star);
 
 // What the result window shows; each is empty for a margin without a reading.
 QString padaText(const ReadingMargin& margin); // "2"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/birth/BirthPlace.h"
-
 // Texts shown by several windows.
 namespace ProgramTexts {
 
@@ -20,8 +18,5 @@ inline constexpr const char* fullBrandOffer
 inline constexpr const char* notMedicalAdvice
     = "The profiles describe what the tradition of Vedic astrology associates with each nakshatra; they are not "
       "medical advice.";
-
-// The birth-place atlas's credit, as the reading sheet carries it too.
-inline constexpr const char* atlasCredit = BirthPlace::atlasCredit;
 
 } // namespace ProgramTexts

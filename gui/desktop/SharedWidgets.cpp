@@ -38,11 +38,6 @@ QLabel* makeWrappedLabel(const char* objectName, const QString& text)
     return label;
 }
 
-qreal paintedPixelRatio(const QPainter& painter)
-{
-    return painter.paintEngine()->paintDevice()->devicePixelRatioF();
-}
-
 QFont titleFont(const QFont& base)
 {
     QFont font = base;

@@ -160,14 +160,8 @@ void FrmMain::cmdRashi_Click()
         return;
     }
 
-    currentBirthData = m_form->birthData();
-    currentBirthPlace = m_placeField->birthPlace();
-    const BirthStarReading reading = findBirthStar(currentBirthData);
-    currentMargin = readingMargin(currentBirthData);
-    currentGifts = birthStarGifts(currentBirthData);
-    currentProfile.nakshatraName
-        = QString::fromUtf8(reading.nakshatraName.data(), static_cast<qsizetype>(reading.nakshatraName.size()));
-    findNakshatraProfile(currentProfile.nakshatraName);
+    m_reading = readingOf(m_form->birthData(), m_placeField->birthPlace());
+    holdAsCurrent(m_reading);
     emit readingComputed();
 }
 

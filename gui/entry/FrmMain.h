@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/reading/Reading.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -12,10 +14,10 @@ class QPushButton;
 struct EntryFailure;
 
 // `frmMain`: the entry window. The user types the birth details and asks for the birth star; the window checks the
-// fields, fills `currentBirthData`, `currentProfile`, `currentMargin` and `currentGifts` and says so with
-// `readingComputed`. The shell, which knows the other windows, then shows the result and closes this one. The window
-// is deleted when it closes, so each opening starts from the initial values. The fields are an EntryForm, the atlas's
-// part of them a PlaceField; the window adds the commands, the menus, the picture and the offers.
+// fields, makes the reading (held as `reading()` and written to `currentBirthData` and `currentProfile`) and says so
+// with `readingComputed`. The shell, which knows the other windows, then shows the result and closes this one. The
+// window is deleted when it closes, so each opening starts from the initial values. The fields are an EntryForm, the
+// atlas's part of them a PlaceField; the window adds the commands, the menus, the picture and the offers.
 class FrmMain : public QMainWindow
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
     // Starts reading the birth-place atlas on another thread, so that the city box offers places from its first
     // letters.
     void prepareAtlas();
+
+    // The latest reading "Find My Birth Star" made; the empty value before the first.
+    const Reading& reading() const { return m_reading; }
 
     // Puts the 15 lines of a saved reading (in file order) into the fields; a missing line counts as empty.
     void applySavedLines(const QStringList& lines);
@@ -65,4 +70,5 @@ private:
     QPushButton* m_cmdRashi = nullptr;
     QPushButton* m_cmdOpen = nullptr;
     OfferFrame* m_offerFrame = nullptr;
+    Reading m_reading;
 };

@@ -2,7 +2,7 @@
 
 #include "core/documents/ReportComposer.h"
 #include "core/formats/BirFile.h"
-#include "core/reading/CurrentReading.h"
+#include "core/reading/Reading.h"
 #include "gui/desktop/FileDialogs.h"
 #include "gui/desktop/LinkLabel.h"
 #include "gui/desktop/MessageBoxes.h"
@@ -55,7 +55,7 @@ QString unstorableNotice(const QString& characters)
 
 } // namespace
 
-FrmSave::FrmSave(QWidget* parent)
+FrmSave::FrmSave(const Reading& reading, QWidget* parent)
     : QDialog(parent)
     , m_RTB(new QTextEdit)
     , m_cmdSave(new QPushButton(QStringLiteral("&Save")))
@@ -63,13 +63,14 @@ FrmSave::FrmSave(QWidget* parent)
     , m_Label14(new LinkLabel)
     , m_Label3(new LinkLabel)
     , m_offers(new OfferFrame)
+    , m_birth(reading.birth)
 {
     setUpProgramWindow(this, "frmSave");
     buildWindow();
 
     // The links are live before the report goes in, as they are for anything typed later.
     m_links = new ReportLinks(m_RTB);
-    composeReport(m_RTB->document(), currentProfile);
+    composeReport(m_RTB->document(), reading.profile);
     m_RTB->moveCursor(QTextCursor::Start); // the reader starts at the heading, not at the end of the report
 
     connect(m_cmdSave, &QPushButton::clicked, this, &FrmSave::cmdSave_Click);
@@ -129,15 +130,14 @@ void FrmSave::cmdSave_Click()
     if (path.isEmpty()) {
         return;
     }
-    const QString lost = BirFile::unstorableCharacters(QString::fromStdString(currentBirthData.name));
+    const QString lost = BirFile::unstorableCharacters(QString::fromStdString(m_birth.name));
     if (!lost.isEmpty()) {
         MessageBoxes::information(this, unstorableNotice(lost));
     }
     // The new content replaces the old only once it is completely written, so a failed save keeps the old file.
     QSaveFile file(path);
     QString reason;
-    const bool saved
-        = file.open(QIODevice::WriteOnly) && BirFile::write(&file, currentBirthData, &reason) && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) && BirFile::write(&file, m_birth, &reason) && file.commit();
     if (!saved) {
         if (reason.isEmpty()) {
             reason = file.errorString();

@@ -1,8 +1,6 @@
 #include "gui/result/FrmResult.h"
 
 #include "assets/NakshatraPictures.h"
-#include "core/reading/CurrentReading.h"
-#include "gui/desktop/KeptPanelStyle.h"
 #include "gui/desktop/LinkLabel.h"
 #include "gui/desktop/OfferFrame.h"
 #include "gui/desktop/PageOpeners.h"
@@ -25,7 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -36,7 +33,13 @@
 
 #include <optional>
 
-FrmResult::FrmResult(QWidget* parent, Load load)
+FrmResult::FrmResult(const Reading& reading, QWidget* parent)
+    : FrmResult(parent)
+{
+    load(reading);
+}
+
+FrmResult::FrmResult(QWidget* parent)
     : QMainWindow(parent)
 {
     setUpProgramWindow(this, "frmResult");
@@ -49,20 +52,10 @@ FrmResult::FrmResult(QWidget* parent, Load load)
     layout->addWidget(buildTabs(), 1);
     layout->addWidget(buildBottomRow());
     setCentralWidget(central);
-    // Made after the boxes, so deleted after them: the attribute and margin boxes share a style that keeps their
-    // frames, drawn once per size.
-    auto* boxStyle = new KeptPanelStyle(this);
-    for (QLineEdit* box : central->findChildren<QLineEdit*>()) {
-        box->setStyle(boxStyle);
-    }
     buildMenus();
     setTabOrderByPlace();
     addPeriodsTab();
     m_tabs->installEventFilter(this);
-
-    if (load == Load::Now) {
-        loadCurrentReading();
-    }
 }
 
 namespace {
@@ -113,13 +106,14 @@ void FrmResult::prepareLayout()
     m_picSky->prepareRing();
 }
 
-void FrmResult::loadCurrentReading()
+void FrmResult::load(const Reading& reading)
 {
     if (m_loaded) {
         return;
     }
     m_loaded = true;
-    m_reading = describeCurrentReading();
+    m_reading = reading;
+    m_description = describeReading(reading);
     Form_Load();
     if (testAttribute(Qt::WA_Resized) && !isVisible()) {
         // What the reading changes in size: the star's name, the first tab's caption and the caution.
@@ -270,7 +264,7 @@ void FrmResult::setTabOrderByPlace()
 void FrmResult::addPeriodsTab()
 {
     m_periodsPage = new LazyPage([this] {
-        m_periodsTab = new PeriodsTab(m_reading.gifts);
+        m_periodsTab = new PeriodsTab(m_description.gifts);
         return m_periodsTab;
     });
     connect(m_periodsPage, &LazyPage::built, this, [this] {
@@ -306,16 +300,16 @@ void FrmResult::completeTabs()
 void FrmResult::Form_Load()
 {
     m_tabs->setCurrentIndex(0);
-    const QString& name = m_reading.profile.nakshatraName;
+    const QString& name = m_description.profile.nakshatraName;
     m_lblNakshatra->setText(name);
     m_tabs->setTabText(0, ResultBoxes::firstTabCaption(name));
-    ResultBoxes::showReading(this, m_reading);
-    m_caution->showCaution(m_reading.caution);
+    ResultBoxes::showReading(this, m_description);
+    m_caution->showCaution(m_description.caution);
     // A name without a picture keeps the first picture of the set.
     if (const std::optional<QPixmap> picture = NakshatraPictureSet::find(name)) {
         m_picNakshatra->setPixmap(*picture);
     }
-    m_picSky->showReading(m_reading);
+    m_picSky->showReading(m_description);
 }
 
 void FrmResult::cmdBack_Click()
@@ -330,7 +324,7 @@ void FrmResult::cmdSave_Click()
 
 void FrmResult::mnuExportReading_Click()
 {
-    exportReading(this, m_reading);
+    exportReading(this, m_description);
 }
 
 void FrmResult::mnuAbout_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reading/Reading.h"
 #include "core/reading/ReadingDescription.h"
 
 #include <QMainWindow>
@@ -13,24 +14,27 @@ class QTabWidget;
 class SkyPicture;
 class StarCaution;
 
-// `frmResult`: shows the program-wide reading (describeCurrentReading: currentProfile, its margin, the sky picture),
-// read once as the window loads, and exports that same reading as a PDF sheet. The shell uses a new window for every
-// opening and deletes it on close, so each opening shows the reading of that moment. A window may be made and laid
-// out ahead, while the user is still typing (Load::Later), and load the reading just before it is shown.
+// `frmResult`: shows one reading (its profile, its margin, the sky picture and the periods), loaded once, and exports
+// that same reading as a PDF sheet. The shell uses a new window for every opening and deletes it on close, so each
+// opening shows the reading it is handed. A window may be made and laid out ahead, while the user is still typing,
+// and load its reading just before it is shown.
 class FrmResult : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    enum class Load { Now, Later };
+    // A window that shows `reading` at once.
+    explicit FrmResult(const Reading& reading, QWidget* parent = nullptr);
+    // A window made ahead, empty until load().
+    explicit FrmResult(QWidget* parent = nullptr);
 
-    explicit FrmResult(QWidget* parent = nullptr, Load load = Load::Now);
-
-    // For a window made with Load::Later, while it is hidden: polishes its controls and draws what does not depend
-    // on the reading, so that showing it measures and draws only what the reading changes.
+    // For a window made ahead, while it is hidden: polishes its controls and draws what does not depend on the
+    // reading, so that showing it measures and draws only what the reading changes.
     void prepareLayout();
-    // Reads the current reading and fills the window with it, once, before it is shown.
-    void loadCurrentReading();
+    // Fills the window with `reading`, once, before it is shown; a later call changes nothing.
+    void load(const Reading& reading);
+    // The reading the window shows; the empty value until load().
+    const Reading& reading() const { return m_reading; }
 
     OfferFrame* offerFrame() const { return m_offerFrame; }
 
@@ -72,5 +76,6 @@ private:
     PeriodsTab* m_periodsTab = nullptr; // made with its page
     bool m_loaded = false;
     bool m_restScheduled = false;
-    ReadingDescription m_reading; // read once, as the window loads
+    Reading m_reading;
+    ReadingDescription m_description; // of m_reading, in the words every place that shows it uses
 };

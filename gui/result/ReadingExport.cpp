@@ -1,7 +1,6 @@
 #include "gui/result/ReadingExport.h"
 
 #include "core/documents/ReadingSheet.h"
-#include "core/documents/SheetPdfWriter.h"
 #include "core/reading/ReadingDescription.h"
 #include "gui/desktop/FileDialogs.h"
 #include "gui/desktop/MessageBoxes.h"
@@ -10,7 +9,6 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTextDocument>
 
 namespace {
 
@@ -55,17 +53,6 @@ FileDialogRequest exportDialogRequest(const ReadingDescription& reading)
     return request;
 }
 
-QLocale paperLocale()
-{
-    for (const char* variable : {"LC_ALL", "LC_PAPER"}) {
-        const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty()) {
-            return QLocale(name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
-        }
-    }
-    return QLocale::system();
-}
-
 void exportReading(QWidget* parent, const ReadingDescription& reading)
 {
     const QString path = FileDialogs::instance().getSaveFileName(parent, exportDialogRequest(reading));
@@ -76,9 +63,7 @@ void exportReading(QWidget* parent, const ReadingDescription& reading)
     bool written = false;
     {
         const WaitCursor waiting;
-        QTextDocument sheet;
-        composeReadingSheet(&sheet, reading);
-        written = SheetPdfWriter(paperSizeFor(paperLocale()), reading.title()).writeFile(sheet, path, &reason);
+        written = writeReadingSheet(reading, path, &reason);
     }
     if (!written) {
         MessageBoxes::error(parent,

@@ -2,7 +2,7 @@
 
 #include "core/documents/SkyPainter.h"
 #include "core/reading/ReadingDescription.h"
-#include "gui/desktop/SharedWidgets.h"
+#include "gui/desktop/PaintedPixelRatio.h"
 
 #include <QPainter>
 

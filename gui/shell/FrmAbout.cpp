@@ -1,6 +1,7 @@
 #include "gui/shell/FrmAbout.h"
 
 #include "assets/NakshatraPictures.h"
+#include "core/birth/PlaceAtlas.h"
 #include "gui/desktop/ProgramTexts.h"
 #include "gui/desktop/ProgramWindow.h"
 #include "gui/desktop/SharedWidgets.h"
@@ -40,7 +41,7 @@ FrmAbout::FrmAbout(QWidget* parent)
     texts->addWidget(name);
     texts->addWidget(makeWrappedLabel("Label1", QString::fromLatin1(description)));
     addAboutOfferAndLinks(texts);
-    texts->addWidget(makeWrappedLabel("lblAtlasCredit", QString::fromLatin1(ProgramTexts::atlasCredit)));
+    texts->addWidget(makeWrappedLabel("lblAtlasCredit", QString::fromLatin1(PlaceAtlas::credit)));
 
     auto* top = new QHBoxLayout;
     top->addWidget(picture, 0, Qt::AlignTop);

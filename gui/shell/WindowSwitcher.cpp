@@ -51,10 +51,10 @@ FrmMain* WindowSwitcher::showEntryWindow()
     return m_entry;
 }
 
-FrmResult* WindowSwitcher::showResultWindow()
+FrmResult* WindowSwitcher::showResultWindow(const Reading& reading)
 {
     m_result = takePreparedResultWindow();
-    m_result->loadCurrentReading();
+    m_result->load(reading);
     m_result->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_result, &FrmResult::backRequested, this, &WindowSwitcher::openEntryInPlaceOfResult);
     connect(m_result, &FrmResult::saveRequested, this, &WindowSwitcher::openReportWindow);
@@ -120,14 +120,14 @@ void WindowSwitcher::prepareResultWindow()
     if (!m_entry || m_prepared || m_ending) {
         return;
     }
-    m_prepared = new FrmResult(nullptr, FrmResult::Load::Later);
+    m_prepared = new FrmResult;
     m_prepared->prepareLayout();
     m_prepared->winId(); // its window on the display, with title and icon, made now rather than on the click
 }
 
 FrmResult* WindowSwitcher::takePreparedResultWindow()
 {
-    FrmResult* result = m_prepared ? m_prepared.data() : new FrmResult(nullptr, FrmResult::Load::Later);
+    FrmResult* result = m_prepared ? m_prepared.data() : new FrmResult;
     m_prepared = nullptr;
     return result;
 }
@@ -187,7 +187,8 @@ void WindowSwitcher::switchFrom(QWidget* current, Show showTarget)
 
 void WindowSwitcher::openResultInPlaceOfEntry()
 {
-    switchFrom(m_entry, [this] { showResultWindow(); });
+    // Taken now: the entry window is gone by the time the result window shows.
+    switchFrom(m_entry, [this, reading = m_entry->reading()] { showResultWindow(reading); });
 }
 
 void WindowSwitcher::openEntryInPlaceOfResult()
@@ -197,7 +198,7 @@ void WindowSwitcher::openEntryInPlaceOfResult()
 
 void WindowSwitcher::openReportWindow()
 {
-    FrmSave report(m_result);
+    FrmSave report(m_result->reading(), m_result);
     report.exec();
 }
 

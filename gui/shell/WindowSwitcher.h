@@ -10,6 +10,7 @@ class FrmExitScreen;
 class FrmMain;
 class FrmResult;
 class QWidget;
+struct Reading;
 
 // Knows every window of the program and passes between them: one main window at a time (the entry window or the
 // result window), each created when shown and deleted when closed, the exit screen that closing a main window brings
@@ -28,7 +29,7 @@ public:
     void setEndStep(std::function<void()> end) { m_end = std::move(end); }
 
     FrmMain* showEntryWindow();
-    FrmResult* showResultWindow();
+    FrmResult* showResultWindow(const Reading& reading);
     void showExitScreen();
     void hideExitScreen();
 

@@ -1,7 +1,6 @@
 #include "tests/support/ProfileFixtures.h"
 
 #include "core/knowledge/NakshatraProfiles.h"
-#include "core/reading/CurrentReading.h"
 
 #include <QTest>
 
@@ -17,9 +16,10 @@ NakshatraProfile profileNamed(const QString& name, CallSite where)
     return {};
 }
 
-void setCurrentReading(const QString& name)
+Reading readingWithProfile(const QString& name, Reading reading)
 {
-    currentProfile = NakshatraProfile();
-    currentProfile.nakshatraName = name;
-    findNakshatraProfile(name);
+    reading.profile = NakshatraProfile();
+    reading.profile.nakshatraName = name;
+    findNakshatraProfile(name, reading.profile);
+    return reading;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/knowledge/NakshatraProfile.h"
+#include "core/reading/Reading.h"
 #include "tests/support/CallSite.h"
 
 #include <QString>
@@ -9,6 +10,6 @@
 // and returns an empty profile when no row has that key.
 NakshatraProfile profileNamed(const QString& name, CallSite where = CallSite());
 
-// Makes `name` the current reading the way the program does: the key from the caller, the attributes from the lookup,
-// which leaves them empty when no row has that key.
-void setCurrentReading(const QString& name);
+// `reading` with the profile keyed `name`, filled the way the program fills one: the key from the caller, the
+// attributes from the lookup, which leaves them empty when no row has that key.
+Reading readingWithProfile(const QString& name, Reading reading = {});

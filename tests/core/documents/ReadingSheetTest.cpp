@@ -1,8 +1,10 @@
 #include "core/documents/ReadingSheet.h"
 
+#include "core/birth/PlaceAtlas.h"
 #include "core/documents/SheetBuilder.h"
 #include "core/documents/SheetPdfWriter.h"
 #include "core/knowledge/NakshatraProfiles.h"
+#include "core/reading/Reading.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ProfileFixtures.h"
@@ -26,10 +28,9 @@ BirthPlace madridFromTheAtlas()
             QStringLiteral("Europe/Madrid, UTC+02:00 on that date"), true};
 }
 
-ReadingDescription readingOf(const BirthData& birth, const BirthPlace& place)
+ReadingDescription describedReadingOf(const BirthData& birth, const BirthPlace& place)
 {
-    const ReadingMargin margin = readingMargin(birth);
-    return describeReading(birth, place, margin, profileNamed(margin.nakshatraName), birthStarGifts(birth));
+    return describeReading(readingOf(birth, place));
 }
 
 // The text of a table's cell and the format of its first character.
@@ -101,7 +102,7 @@ void ReadingSheetTest::initTestCase()
 // from the PDF as text, on one to three pages, with both pictures and the title.
 void ReadingSheetTest::pdfSaysWhoseReadingItIsWhenAndWhere()
 {
-    const ReadingDescription reading = readingOf(madridBirth().details, madridFromTheAtlas());
+    const ReadingDescription reading = describedReadingOf(madridBirth().details, madridFromTheAtlas());
     QTextDocument sheet;
     composeReadingSheet(&sheet, reading);
     const SheetPdfWriter writer(QPageSize(QPageSize::A4), reading.title());
@@ -129,7 +130,7 @@ void ReadingSheetTest::pdfSaysWhoseReadingItIsWhenAndWhere()
         QStringLiteral("Symbol Head of a Horse"),
         ashwini.generalAndPhysicalFeatures.simplified().left(60),
         ashwini.health.simplified().right(60),
-        QString::fromLatin1(BirthPlace::atlasCredit),
+        QString::fromLatin1(PlaceAtlas::credit),
         // What the birth star gives: the pada's syllable, the balance and the periods with their dates.
         QStringLiteral("Name syllable Chu"),
         QStringLiteral("Period at birth ") + reading.gifts.balanceText,
@@ -152,7 +153,7 @@ void ReadingSheetTest::pdfSaysWhoseReadingItIsWhenAndWhere()
 void ReadingSheetTest::handTypedZoneAndPlaceWithoutTheAtlas()
 {
     const BirthPlace typed {QStringLiteral("New Delhi"), QString(), QStringLiteral("India"), QString(), false};
-    const ReadingDescription reading = readingOf(swatiBirth().details, typed);
+    const ReadingDescription reading = describedReadingOf(swatiBirth().details, typed);
     QTextDocument sheet;
     composeReadingSheet(&sheet, reading);
     const QString path = m_dir.filePath(QStringLiteral("typed.pdf"));
@@ -229,7 +230,7 @@ void ReadingSheetTest::pdfPagesAreThePapersSize()
 {
     QFETCH(QPageSize, paper);
     QFETCH(QString, pdfinfoSize);
-    const ReadingDescription reading = readingOf(madridBirth().details, madridFromTheAtlas());
+    const ReadingDescription reading = describedReadingOf(madridBirth().details, madridFromTheAtlas());
     QTextDocument sheet;
     composeReadingSheet(&sheet, reading);
     const QString path = m_dir.filePath(QStringLiteral("paper-%1.pdf").arg(QTest::currentDataTag()));
@@ -242,9 +243,9 @@ void ReadingSheetTest::pdfPagesAreThePapersSize()
 void ReadingSheetTest::documentEndsWithItsLastLine()
 {
     QTextDocument sheet;
-    composeReadingSheet(&sheet, readingOf(madridBirth().details, madridFromTheAtlas()));
+    composeReadingSheet(&sheet, describedReadingOf(madridBirth().details, madridFromTheAtlas()));
     QVERIFY(sheet.firstBlock().text().startsWith(QLatin1String("Asha Rao: Ashwini")));
-    QVERIFY2(sheet.lastBlock().text().endsWith(QString::fromLatin1(BirthPlace::atlasCredit)),
+    QVERIFY2(sheet.lastBlock().text().endsWith(QString::fromLatin1(PlaceAtlas::credit)),
              qPrintable(sheet.lastBlock().text()));
     QCOMPARE(sheet.metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Asha Rao: Ashwini"));
 }
@@ -297,7 +298,7 @@ void ReadingSheetTest::builderTablesKeepTheirRowsAndHeader()
 void ReadingSheetTest::failingDeviceIsReported()
 {
     QTextDocument sheet;
-    composeReadingSheet(&sheet, readingOf(swatiBirth().details, BirthPlace()));
+    composeReadingSheet(&sheet, describedReadingOf(swatiBirth().details, BirthPlace()));
     RefusingDevice device;
     QString error;
     QVERIFY(!SheetPdfWriter(QPageSize(QPageSize::A4), QStringLiteral("Asha Rao: Swati")).write(sheet, &device, &error));
@@ -318,7 +319,7 @@ void ReadingSheetTest::fullDiskLeavesTheEarlierFileWhole()
         QCOMPARE(file.write(earlier), earlier.size());
     }
     QTextDocument sheet;
-    composeReadingSheet(&sheet, readingOf(madridBirth().details, madridFromTheAtlas()));
+    composeReadingSheet(&sheet, describedReadingOf(madridBirth().details, madridFromTheAtlas()));
     const SheetPdfWriter writer(QPageSize(QPageSize::A4), QStringLiteral("Asha Rao: Ashwini"));
 
     QString error;

@@ -1,7 +1,8 @@
 #include "core/reading/ReadingDescription.h"
 
+#include "core/birth/PlaceAtlas.h"
 #include "core/knowledge/NakshatraProfiles.h"
-#include "core/reading/CurrentReading.h"
+#include "core/reading/Reading.h"
 #include "tests/support/SampleBirths.h"
 
 #include <QLocale>
@@ -30,7 +31,7 @@ private slots:
     void atlasPlaceGivesItsNoteAndCredit();
     void describesTheMarginInTheWindowsWords();
     void withoutAReadingTheStarIsUnsaid();
-    void currentReadingIsDescribedFromTheProgramWideRecords();
+    void aReadingIsDescribedWhole();
 };
 
 void ReadingDescriptionTest::typedZoneIsStatedAsTheRecordHoldsIt_data()
@@ -70,7 +71,7 @@ void ReadingDescriptionTest::atlasPlaceGivesItsNoteAndCredit()
     QCOMPARE(reading.place, QStringLiteral("Madrid, Community of Madrid, Spain"));
     QCOMPARE(reading.zone, QStringLiteral("Europe/Madrid, UTC+02:00 on that date"));
     QCOMPARE(reading.coordinates, QStringLiteral("40\u00b0 25\u2032 North, 3\u00b0 42\u2032 West"));
-    QCOMPARE(reading.placeCredit, QString::fromLatin1(BirthPlace::atlasCredit));
+    QCOMPARE(reading.placeCredit, QString::fromLatin1(PlaceAtlas::credit));
     QCOMPARE(reading.title(), QStringLiteral("Asha Rao: Ashwini"));
 }
 
@@ -99,22 +100,17 @@ void ReadingDescriptionTest::withoutAReadingTheStarIsUnsaid()
     QCOMPARE(reading.title(), QString());
 }
 
-void ReadingDescriptionTest::currentReadingIsDescribedFromTheProgramWideRecords()
+void ReadingDescriptionTest::aReadingIsDescribedWhole()
 {
-    currentBirthData = madridBirth().details;
-    currentBirthPlace = {QStringLiteral("Madrid"), QString(), QStringLiteral("Spain"), QString(), true};
-    currentMargin = readingMargin(currentBirthData);
-    currentProfile = profileOf(currentMargin.nakshatraName);
-    const ReadingDescription reading = describeCurrentReading();
-    currentBirthData = BirthData();
-    currentBirthPlace = BirthPlace();
-    currentMargin = ReadingMargin();
-    currentProfile = NakshatraProfile();
+    const ReadingDescription reading = describeReading(readingOf(
+        madridBirth().details, {QStringLiteral("Madrid"), QString(), QStringLiteral("Spain"), QString(), true}));
     QCOMPARE(reading.title(), QStringLiteral("Asha Rao: Ashwini"));
     QCOMPARE(reading.place, QStringLiteral("Madrid, Spain"));
     QVERIFY(reading.zone.startsWith(QLatin1String("Typed by hand: -1 h 0 min West")));
-    QCOMPARE(reading.placeCredit, QString::fromLatin1(BirthPlace::atlasCredit));
+    QCOMPARE(reading.placeCredit, QString::fromLatin1(PlaceAtlas::credit));
     QCOMPARE(reading.profile.symbol, QStringLiteral("Head of a Horse"));
+    QCOMPARE(reading.pada, QStringLiteral("1"));
+    QCOMPARE(reading.gifts.balancePlanet, QStringLiteral("Ketu")); // Ashwini's planet
 }
 
 QTEST_GUILESS_MAIN(ReadingDescriptionTest)

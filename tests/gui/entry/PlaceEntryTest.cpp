@@ -482,20 +482,20 @@ void PlaceEntryTest::theReadingKeepsThePlaceAndItsClock()
     m_window->form()->setNameText(QStringLiteral("Asha Rao"));
     choose(QStringLiteral("Madrid"), QStringLiteral("Madrid"), QStringLiteral("Spain"));
     QTest::mouseClick(control<QPushButton>("cmdRashi"), Qt::LeftButton);
-    QCOMPARE(currentBirthPlace,
+    QCOMPARE(m_window->reading().place,
              (BirthPlace {"Madrid", "Madrid", "Spain", "Europe/Madrid, UTC+02:00 on that date", true}));
 
     auto* hours = control<QLineEdit>("txtZoneHour");
     hours->selectAll();
     QTest::keyClicks(hours, QStringLiteral("2"));
     QTest::mouseClick(control<QPushButton>("cmdRashi"), Qt::LeftButton);
-    QCOMPARE(currentBirthPlace, (BirthPlace {"Madrid", "Madrid", "Spain", QString(), true})); // the zone typed
+    QCOMPARE(m_window->reading().place, (BirthPlace {"Madrid", "Madrid", "Spain", QString(), true})); // the zone typed
 
     auto* state = control<QLineEdit>("txtMState");
     state->setFocus();
     QTest::keyClicks(state, QStringLiteral(" Province"));
     QTest::mouseClick(control<QPushButton>("cmdRashi"), Qt::LeftButton);
-    QCOMPARE(currentBirthPlace, (BirthPlace {"Madrid", "Madrid Province", "Spain", QString(), false}));
+    QCOMPARE(m_window->reading().place, (BirthPlace {"Madrid", "Madrid Province", "Spain", QString(), false}));
 }
 
 QTEST_MAIN(PlaceEntryTest)

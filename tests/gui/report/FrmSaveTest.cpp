@@ -62,15 +62,16 @@ private:
     void tearDown() override;
     QString goldenPath() const { return QStringLiteral(ONDARA_REPORT_TEST_DATA "/southern-dst.bir"); }
 
+    Reading m_reading;
     std::unique_ptr<FrmSave> m_window;
     std::unique_ptr<FrmSaveDriver> m_report;
 };
 
 void FrmSaveTest::setUp()
 {
-    currentProfile = profileNamed(QStringLiteral("Vishakha"));
-    currentBirthData = southernGoldenBirth();
-    m_window = std::make_unique<FrmSave>();
+    m_reading = readingWithProfile(QStringLiteral("Vishakha"));
+    m_reading.birth = southernGoldenBirth();
+    m_window = std::make_unique<FrmSave>(m_reading);
     m_report = std::make_unique<FrmSaveDriver>(m_window.get());
     QVERIFY(m_report->show());
 }
@@ -95,14 +96,13 @@ void FrmSaveTest::showsTheReportOfTheCurrentProfile()
     m_report->child<LinkLabel>("lblFullBrand");
 
     QTextDocument expected;
-    composeReport(&expected, currentProfile);
+    composeReport(&expected, m_reading.profile);
     QTextEdit* view = m_report->report();
     QCOMPARE(view->toPlainText(), expected.toPlainText());
     QVERIFY(view->toPlainText().startsWith(QStringLiteral("Common: \nNakshatra: Vishakha\n")));
 
     // Each opening composes the profile of that moment.
-    currentProfile = profileNamed(QStringLiteral("Ashwini"));
-    FrmSave next;
+    FrmSave next(readingWithProfile(QStringLiteral("Ashwini")));
     QVERIFY(FrmSaveDriver(&next).report()->toPlainText().startsWith(QStringLiteral("Common: \nNakshatra: Ashwini\n")));
 }
 
@@ -166,10 +166,14 @@ void FrmSaveTest::tellsWhichNameCharactersAreLost()
     QFETCH(QString, name);
     QFETCH(QString, lost);
     QFETCH(QString, stored);
-    currentBirthData.name = name.toStdString();
+    Reading named = m_reading;
+    named.birth.name = name.toStdString();
+    FrmSave window(named);
+    const FrmSaveDriver report(&window);
+    QVERIFY(report.show());
     const QString path = seams().pathInDir(QStringLiteral("reading.bir"));
     seams().files.nextFileName = path;
-    m_report->save();
+    report.save();
 
     QCOMPARE(seams().messages.shown.size(), 1);
     const MessageRequest notice = seams().messages.shown.constFirst();

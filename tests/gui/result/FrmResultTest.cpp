@@ -4,6 +4,7 @@
 #include "core/documents/SheetPdfWriter.h"
 #include "core/documents/SkyPainter.h"
 #include "core/reading/CurrentReading.h"
+#include "core/reading/Reading.h"
 #include "gui/desktop/LinkLabel.h"
 #include "gui/desktop/OfferFrame.h"
 #include "gui/desktop/WebAddresses.h"
@@ -68,11 +69,13 @@ const ShownField shownFields[] = {
     {"txtHealth", &NakshatraProfile::health},
 };
 
-void loadReading(const QString& name)
+// A reading of `birth` with its margin and profile, and nothing else.
+Reading withMargin(const BirthData& birth)
 {
-    currentProfile = NakshatraProfile();
-    currentProfile.nakshatraName = name;
-    findNakshatraProfile(name);
+    Reading reading;
+    reading.birth = birth;
+    reading.margin = readingMargin(birth);
+    return readingWithProfile(reading.margin.nakshatraName, reading);
 }
 
 // The one label whose buddy is `box`, or null.
@@ -90,20 +93,13 @@ QLabel* labelOf(const QWidget& window, const QWidget* box)
     return found;
 }
 
-// Leaves no margin behind for the next test, however this one ends.
-struct MarginReset
-{
-    ~MarginReset() { currentMargin = ReadingMargin(); }
-};
-
 // The Madrid birth four minutes into Ashwini as the entry window leaves it, its place from the atlas.
-void loadMadridReading()
+Reading madridReading()
 {
-    currentBirthData = madridBirth().details;
-    currentBirthPlace = {QStringLiteral("Madrid"), QStringLiteral("Community of Madrid"), QStringLiteral("Spain"),
-                         QStringLiteral("Europe/Madrid, UTC+02:00 on that date"), true};
-    currentMargin = readingMargin(currentBirthData);
-    loadReading(currentMargin.nakshatraName);
+    Reading reading = withMargin(madridBirth().details);
+    reading.place = {QStringLiteral("Madrid"), QStringLiteral("Community of Madrid"), QStringLiteral("Spain"),
+                     QStringLiteral("Europe/Madrid, UTC+02:00 on that date"), true};
+    return reading;
 }
 
 QByteArray contentsOf(const QString& path)
@@ -163,9 +159,7 @@ private:
     void tearDown() override
     {
         currentProfile = NakshatraProfile();
-        currentMargin = ReadingMargin();
         currentBirthData = BirthData();
-        currentBirthPlace = BirthPlace();
     }
 };
 
@@ -180,11 +174,11 @@ void FrmResultTest::loadShowsTheReading_data()
 void FrmResultTest::loadShowsTheReading()
 {
     QFETCH(QString, name);
-    setCurrentReading(name);
-    const NakshatraProfile expected = currentProfile;
+    const Reading reading = readingWithProfile(name);
+    const NakshatraProfile expected = reading.profile;
     QVERIFY(!expected.rulingDeva.isEmpty());
 
-    FrmResult window;
+    FrmResult window(reading);
     const FrmResultDriver result(&window);
     QCOMPARE(window.objectName(), QStringLiteral("frmResult"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Ondara v1.90"));
@@ -208,8 +202,7 @@ void FrmResultTest::showsThePictureOfItsKey()
 {
     QFETCH(QString, name);
     QFETCH(bool, isTheFirstPicture);
-    setCurrentReading(name);
-    FrmResult window;
+    FrmResult window(readingWithProfile(name));
     const QImage shown = FrmResultDriver(&window).picture();
     QCOMPARE(shown, NakshatraPictureSet::find(name)->toImage());
     QCOMPARE(shown == NakshatraPictureSet::firstPicture().toImage(), isTheFirstPicture);
@@ -217,16 +210,14 @@ void FrmResultTest::showsThePictureOfItsKey()
 
 void FrmResultTest::nameWithoutPictureKeepsTheFirstPicture()
 {
-    setCurrentReading(QStringLiteral("revati")); // keys compare case-sensitively
-    FrmResult window;
+    FrmResult window(readingWithProfile(QStringLiteral("revati"))); // keys compare case-sensitively
     QCOMPARE(FrmResultDriver(&window).picture(), NakshatraPictureSet::firstPicture().toImage());
     QCOMPARE(seams().messages.shown.size(), 0);
 }
 
 void FrmResultTest::emptyProfileShowsEmptyBoxes()
 {
-    currentProfile = NakshatraProfile();
-    FrmResult window;
+    FrmResult window {Reading {}};
     const FrmResultDriver result(&window);
     QCOMPARE(result.shownNakshatra(), QString());
     QCOMPARE(result.tabs()->tabText(0), QStringLiteral("More About  Nakshatra"));
@@ -238,10 +229,9 @@ void FrmResultTest::emptyProfileShowsEmptyBoxes()
 
 void FrmResultTest::readsTheProfileOnlyAtLoad()
 {
-    setCurrentReading(QStringLiteral("Revati"));
-    FrmResult window;
+    FrmResult window(readingWithProfile(QStringLiteral("Revati")));
     const FrmResultDriver result(&window);
-    setCurrentReading(QStringLiteral("Ashwini"));
+    window.load(readingWithProfile(QStringLiteral("Ashwini")));
     QVERIFY(result.show());
     QCOMPARE(result.shownNakshatra(), QStringLiteral("Revati"));
     QCOMPARE(result.child<QLineEdit>("txtSymbol")->text(), QStringLiteral("A Fish"));
@@ -249,9 +239,9 @@ void FrmResultTest::readsTheProfileOnlyAtLoad()
 
 void FrmResultTest::tabZeroIsInFrontAfterEveryOpening()
 {
-    setCurrentReading(QStringLiteral("Magha"));
+    const Reading magha = readingWithProfile(QStringLiteral("Magha"));
     for (const int leftOn : {3, 5, 1}) {
-        auto window = std::make_unique<FrmResult>();
+        auto window = std::make_unique<FrmResult>(magha);
         QTabWidget* tabs = FrmResultDriver(window.get()).tabs();
         QCOMPARE(tabs->currentIndex(), 0);
         window->show();
@@ -264,10 +254,10 @@ void FrmResultTest::tabZeroIsInFrontAfterEveryOpening()
 // it has been painted, and a tab chosen before then is made at once.
 void FrmResultTest::theOtherTabsAreCompletedOnceTheWindowIsPainted()
 {
-    setCurrentReading(QStringLiteral("Vishakha"));
-    FrmResult window;
+    const Reading vishakha = readingWithProfile(QStringLiteral("Vishakha"));
+    FrmResult window(vishakha);
     auto* traits = requireChild<ProseBox>(&window, "txtPositiveHumanTraits");
-    QCOMPARE(traits->prose(), currentProfile.positiveHumanTraits);
+    QCOMPARE(traits->prose(), vishakha.profile.positiveHumanTraits);
     QVERIFY(traits->toPlainText().isEmpty()); // waiting: nothing shown it yet
     auto* periods = qobject_cast<LazyPage*>(requireChild<QTabWidget>(&window, "SST")->widget(6));
     if (periods == nullptr) {
@@ -281,10 +271,10 @@ void FrmResultTest::theOtherTabsAreCompletedOnceTheWindowIsPainted()
     for (ProseBox* box : window.findChildren<ProseBox*>()) {
         QCOMPARE(box->toPlainText(), box->prose());
     }
-    QVERIFY(traits->toPlainText().startsWith(currentProfile.positiveHumanTraits.left(40)));
+    QVERIFY(traits->toPlainText().startsWith(vishakha.profile.positiveHumanTraits.left(40)));
     QVERIFY(periods->content()->findChild<QTableWidget*>(QStringLiteral("tblPeriods")) != nullptr);
 
-    FrmResult unshown;
+    FrmResult unshown {Reading {}};
     auto* page = qobject_cast<LazyPage*>(requireChild<QTabWidget>(&unshown, "SST")->widget(6));
     if (page == nullptr) {
         QFAIL("the seventh tab is not a page made on demand");
@@ -297,8 +287,7 @@ void FrmResultTest::theOtherTabsAreCompletedOnceTheWindowIsPainted()
 // their last on to the window's own links and buttons.
 void FrmResultTest::tabFromTheStripEntersTheSeventhTab()
 {
-    setCurrentReading(QStringLiteral("Swati"));
-    FrmResult window;
+    FrmResult window(readingWithProfile(QStringLiteral("Swati")));
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -320,8 +309,7 @@ void FrmResultTest::tabFromTheStripEntersTheSeventhTab()
 
 void FrmResultTest::vishakhaTraitsShowTwoParagraphsWithinScrollReach()
 {
-    setCurrentReading(QStringLiteral("Vishakha"));
-    FrmResult window;
+    FrmResult window(readingWithProfile(QStringLiteral("Vishakha")));
     const FrmResultDriver result(&window);
     window.resize(800, 600);
     QVERIFY(result.show());
@@ -346,8 +334,7 @@ void FrmResultTest::vishakhaTraitsShowTwoParagraphsWithinScrollReach()
 
 void FrmResultTest::boxesAreReadOnlyInVerdana()
 {
-    setCurrentReading(QStringLiteral("Hasta"));
-    FrmResult window;
+    FrmResult window(readingWithProfile(QStringLiteral("Hasta")));
     const FrmResultDriver result(&window);
     int prose = 0;
     for (const ShownField& shown : shownFields) {
@@ -417,7 +404,7 @@ void FrmResultTest::labelsNameTheirBoxes()
     QFETCH(QString, box);
     QFETCH(QString, label);
     QFETCH(QString, toolTip);
-    FrmResult window;
+    FrmResult window {Reading {}};
     const QLabel* found = FrmResultDriver(&window).labelOf(qPrintable(box));
     QCOMPARE(found->text(), label);
     QCOMPARE(found->toolTip(), toolTip);
@@ -425,7 +412,7 @@ void FrmResultTest::labelsNameTheirBoxes()
 
 void FrmResultTest::menuBarHoldsFileHelpAndAGreyedOffer()
 {
-    FrmResult window;
+    FrmResult window {Reading {}};
     const FrmResultDriver result(&window);
     QCOMPARE(result.menuBarTitles(), QStringList({"&File", "&Help"}));
     // Never available, so not on the bar, where it would still claim Alt+O.
@@ -451,14 +438,14 @@ void FrmResultTest::helpMenuOpensPages()
 {
     QFETCH(QString, item);
     QFETCH(QString, page);
-    FrmResult window;
+    FrmResult window {Reading {}};
     FrmResultDriver(&window).trigger(qPrintable(item));
     QCOMPARE(seams().urls.openedStrings(), QStringList {page});
 }
 
 void FrmResultTest::aboutSoftwareOnlySelectsItsTab()
 {
-    FrmResult window;
+    FrmResult window {Reading {}};
     const FrmResultDriver result(&window);
     QVERIFY(result.show());
     const int windowsBefore = QApplication::topLevelWidgets().size();
@@ -480,8 +467,7 @@ void FrmResultTest::aboutSoftwareOnlySelectsItsTab()
 // the two offer links only after every other control of the window.
 void FrmResultTest::opensOnTheTabStripWithTheOffersLastInTabOrder()
 {
-    loadReading(QStringLiteral("Uttara Bhadrapada"));
-    FrmResult window;
+    FrmResult window(readingWithProfile(QStringLiteral("Uttara Bhadrapada")));
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -525,7 +511,7 @@ void FrmResultTest::linkLabelsOpenPages()
     QFETCH(QString, label);
     QFETCH(int, tab);
     QFETCH(QString, page);
-    FrmResult window;
+    FrmResult window {Reading {}};
     const FrmResultDriver result(&window);
     QVERIFY(result.show());
     result.showTab(tab);
@@ -552,7 +538,7 @@ void FrmResultTest::backAndSaveAreAskedOfTheShell()
 {
     QFETCH(QString, control);
     QFETCH(bool, back);
-    FrmResult window;
+    FrmResult window {Reading {}};
     const FrmResultDriver result(&window);
     QVERIFY(result.show());
     QSignalSpy backs(&window, &FrmResult::backRequested);
@@ -570,7 +556,7 @@ void FrmResultTest::backAndSaveAreAskedOfTheShell()
 
 void FrmResultTest::closingSaysSo()
 {
-    FrmResult window;
+    FrmResult window {Reading {}};
     QVERIFY(FrmResultDriver(&window).show());
     QSignalSpy closed(&window, &FrmResult::closed);
     QVERIFY(window.close());
@@ -612,12 +598,8 @@ void FrmResultTest::marginBoxesShowTheReadingsMargin()
     QFETCH(QString, sign);
     QFETCH(QString, period);
     QFETCH(QString, caution);
-    const MarginReset reset;
-    currentMargin = hasReading ? readingMargin(newYear2000(hour, minute)) : ReadingMargin();
-    loadReading(currentMargin.nakshatraName);
-
-    FrmResult window;
-    currentMargin = readingMargin(newYear2000(6, 0)); // read once, at load: a later reading changes nothing here
+    FrmResult window(hasReading ? withMargin(newYear2000(hour, minute)) : readingWithProfile(QString()));
+    window.load(withMargin(newYear2000(6, 0))); // loaded once: a later reading changes nothing here
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -665,7 +647,7 @@ void FrmResultTest::marginBoxesCarryLabelsAndTips()
     QFETCH(QString, box);
     QFETCH(QString, label);
     QFETCH(QString, toolTip);
-    FrmResult window;
+    FrmResult window {Reading {}};
     const QLabel* found = labelOf(window, window.findChild<QLineEdit*>(box));
     QVERIFY(found != nullptr);
     // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY has returned when found is null
@@ -675,10 +657,7 @@ void FrmResultTest::marginBoxesCarryLabelsAndTips()
 
 void FrmResultTest::tabReachesTheMarginBetweenTheTopBoxesAndTheTabs()
 {
-    const MarginReset reset;
-    currentMargin = readingMargin(newYear2000(18, 28));
-    loadReading(currentMargin.nakshatraName);
-    FrmResult window;
+    FrmResult window(withMargin(newYear2000(18, 28)));
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -697,8 +676,8 @@ void FrmResultTest::tabReachesTheMarginBetweenTheTopBoxesAndTheTabs()
 // stands beside the star's own and says in words what it shows.
 void FrmResultTest::skyPictureShowsTheReadingBesideTheStar()
 {
-    loadMadridReading();
-    FrmResult window;
+    const Reading madrid = madridReading();
+    FrmResult window(madrid);
     const FrmResultDriver result(&window);
     QVERIFY(result.show());
     QWidget* sky = result.skyPicture();
@@ -714,7 +693,7 @@ void FrmResultTest::skyPictureShowsTheReadingBesideTheStar()
 
     const QImage picture = result.renderedSky(1.0);
     const QRectF area(QPointF(0, 0), QSizeF(sky->size()));
-    const QPointF moon = SkyGeometry::moonPoint(area, currentMargin.siderealLongitude);
+    const QPointF moon = SkyGeometry::moonPoint(area, madrid.margin.siderealLongitude);
     QCOMPARE(picture.pixel(moon.toPoint()) | 0xff000000, SkyColours::moon);
     const SkyGeometry::Rings rings = SkyGeometry::ringsIn(area);
     const QPointF edge = SkyGeometry::pointAt(rings.centre, (rings.signsInner + rings.outer) / 2, 0.0);
@@ -733,16 +712,11 @@ void FrmResultTest::aWindowMadeAheadOpensAsOneMadeAtOnce_data()
 void FrmResultTest::aWindowMadeAheadOpensAsOneMadeAtOnce()
 {
     QFETCH(bool, madrid);
-    const MarginReset resetMargin;
-    FrmResult ahead(nullptr, FrmResult::Load::Later);
+    FrmResult ahead;
     ahead.prepareLayout();
-    if (madrid) {
-        loadMadridReading();
-    } else {
-        loadReading(QStringLiteral("Uttara Bhadrapada"));
-    }
-    ahead.loadCurrentReading();
-    FrmResult atOnce;
+    const Reading reading = madrid ? madridReading() : readingWithProfile(QStringLiteral("Uttara Bhadrapada"));
+    ahead.load(reading);
+    FrmResult atOnce(reading);
     QVERIFY(FrmResultDriver(&ahead).show());
     QVERIFY(FrmResultDriver(&atOnce).show());
 
@@ -759,33 +733,32 @@ void FrmResultTest::aWindowMadeAheadOpensAsOneMadeAtOnce()
         ++compared;
     }
     QVERIFY(compared > 20);
-    QCOMPARE(requireChild<QLabel>(&ahead, "lblNakshatra")->text(), currentProfile.nakshatraName);
+    QCOMPARE(requireChild<QLabel>(&ahead, "lblNakshatra")->text(), reading.profile.nakshatraName);
     QCOMPARE(FrmResultDriver(&ahead).renderedSky(1.0), FrmResultDriver(&atOnce).renderedSky(1.0));
 }
 
 void FrmResultTest::skyPicturePaintsAtTwiceThePixelRatio()
 {
-    loadMadridReading();
-    FrmResult window;
+    const Reading madrid = madridReading();
+    FrmResult window(madrid);
     const FrmResultDriver result(&window);
     QVERIFY(result.show());
     const QSize side = result.skyPicture()->size();
     const QImage doubled = result.renderedSky(2.0);
     QCOMPARE(doubled.size(), side * 2);
     // Painted in the widget's own coordinates: the Moon lands where the geometry puts it, at twice the pixels.
-    const QPointF moon = SkyGeometry::moonPoint(QRectF(QPointF(0, 0), QSizeF(side)), currentMargin.siderealLongitude);
+    const QPointF moon = SkyGeometry::moonPoint(QRectF(QPointF(0, 0), QSizeF(side)), madrid.margin.siderealLongitude);
     QCOMPARE(doubled.pixel((moon * 2).toPoint()) | 0xff000000, SkyColours::moon);
 }
 
 // The sheet is written from what the window read at load, not from a reading made since.
 void FrmResultTest::exportReadingWritesTheSheetOfWhatTheWindowShows()
 {
-    loadMadridReading();
-    FrmResult window;
+    const Reading madrid = madridReading();
+    FrmResult window(madrid);
     const FrmResultDriver result(&window);
     QVERIFY(result.show());
-    currentBirthData = swatiBirth().details;
-    currentBirthPlace = BirthPlace();
+    holdAsCurrent(readingOf(swatiBirth().details, BirthPlace()));
     const QString path = seams().pathInDir(QStringLiteral("Asha Rao - Ashwini.pdf"));
     seams().files.nextFileName = path;
     result.trigger("mnuExportReading");
@@ -811,8 +784,8 @@ void FrmResultTest::exportReadingWritesTheSheetOfWhatTheWindowShows()
 
 void FrmResultTest::cancelledExportWritesNothing()
 {
-    loadMadridReading();
-    FrmResult window;
+    const Reading madrid = madridReading();
+    FrmResult window(madrid);
     const FrmResultDriver result(&window);
     result.trigger("mnuExportReading"); // no file name queued: the dialog is cancelled
     QCOMPARE(seams().files.saveRequests.size(), 1);
@@ -842,8 +815,8 @@ void FrmResultTest::failedExportSaysSoAndKeepsTheEarlierFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(earlier), earlier.size());
     }
-    loadMadridReading();
-    FrmResult window;
+    const Reading madrid = madridReading();
+    FrmResult window(madrid);
     const FrmResultDriver result(&window);
     seams().files.nextFileName = path;
     {

@@ -296,10 +296,9 @@ void PeriodsTabTest::withoutAReadingShowsNothing()
 // screen.
 void PeriodsTabTest::fitsTheResultWindow()
 {
-    setCurrentReading(QStringLiteral("Swati"));
-    currentGifts = birthStarGifts(swatiBirth().details);
-    const auto resetGifts = qScopeGuard([] { currentGifts = BirthStarGifts(); });
-    FrmResult window;
+    Reading swati = readingWithProfile(QStringLiteral("Swati"));
+    swati.gifts = birthStarGifts(swatiBirth().details);
+    FrmResult window(swati);
     const QSize minimum = window.minimumSizeHint();
     QVERIFY(minimum.width() <= 1024 && minimum.height() <= 740);
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SST"));

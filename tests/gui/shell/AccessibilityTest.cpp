@@ -46,10 +46,9 @@ std::unique_ptr<QWidget> openWindow(Window window)
     case Window::Entry:
         return std::make_unique<FrmMain>();
     case Window::Result:
-        setCurrentReading(QStringLiteral("Vishakha"));
-        return std::make_unique<FrmResult>();
+        return std::make_unique<FrmResult>(readingWithProfile(QStringLiteral("Vishakha")));
     case Window::Report:
-        return std::make_unique<FrmSave>();
+        return std::make_unique<FrmSave>(readingWithProfile(QStringLiteral("Vishakha")));
     case Window::TimeZone:
         return std::make_unique<FrmTimeZone>();
     case Window::About:

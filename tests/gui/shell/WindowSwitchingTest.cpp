@@ -412,7 +412,6 @@ void WindowSwitchingTest::aboutOpensTheAboutBoxOverTheEntryWindow()
 // margin replaces it entirely.
 void WindowSwitchingTest::eachReadingShowsItsOwnMargin()
 {
-    const auto resetMargin = qScopeGuard([] { currentMargin = ReadingMargin(); });
     QVERIFY(start());
     compute(swatiNearVishakhaBirth());
     FrmResult* result = m_switcher->resultWindow();
@@ -439,21 +438,21 @@ void WindowSwitchingTest::eachReadingShowsItsOwnMargin()
 // The syllable and the periods come with the reading, and the next reading replaces them entirely.
 void WindowSwitchingTest::eachReadingFillsItsOwnSyllableAndPeriods()
 {
-    const auto resetGifts = qScopeGuard([] { currentGifts = BirthStarGifts(); });
     QVERIFY(start());
     compute(swatiNearVishakhaBirth());
-    QCOMPARE(currentGifts.nakshatraName, QStringLiteral("Swati"));
-    QCOMPARE(currentGifts.syllable.latin, QStringLiteral("Ta"));
-    QVERIFY2(currentGifts.balanceText.startsWith(QStringLiteral("Rahu: 0 years, 0 months, ")),
-             qPrintable(currentGifts.balanceText));
+    const BirthStarGifts first = m_switcher->resultWindow()->reading().gifts;
+    QCOMPARE(first.nakshatraName, QStringLiteral("Swati"));
+    QCOMPARE(first.syllable.latin, QStringLiteral("Ta"));
+    QVERIFY2(first.balanceText.startsWith(QStringLiteral("Rahu: 0 years, 0 months, ")), qPrintable(first.balanceText));
 
     goBack();
     compute(ashwiniBirth());
-    QCOMPARE(currentGifts.nakshatraName, QStringLiteral("Ashwini"));
-    QCOMPARE(currentGifts.syllable.latin, QStringLiteral("Che"));
-    QCOMPARE(currentGifts.balanceText, QStringLiteral("Ketu: 3 years, 11 months, 7 days"));
-    QCOMPARE(currentGifts.majorPeriods.size(), 10);
-    QCOMPARE(currentGifts.subPeriods.size(), 10);
+    const BirthStarGifts next = m_switcher->resultWindow()->reading().gifts;
+    QCOMPARE(next.nakshatraName, QStringLiteral("Ashwini"));
+    QCOMPARE(next.syllable.latin, QStringLiteral("Che"));
+    QCOMPARE(next.balanceText, QStringLiteral("Ketu: 3 years, 11 months, 7 days"));
+    QCOMPARE(next.majorPeriods.size(), 10);
+    QCOMPARE(next.subPeriods.size(), 10);
 }
 
 // While the entry window waits for the user, the next result window is made out of sight; the click shows that very

@@ -84,7 +84,7 @@ private slots:
 private:
     QString savedFile(const QString& name, const BirthData& birth)
     {
-        const QString path = m_scratch.filePath(name);
+        QString path = m_scratch.filePath(name);
         QString reason;
         if (!writeSavedReading(path, birth, &reason)) {
             qWarning("%s", qPrintable(reason));
@@ -236,7 +236,7 @@ void CommandLineTest::badInputIsOneLineNamingTheField_data()
     QTest::addColumn<QString>("named");
     const auto swatiWith = [](const QString& option, const QString& value) {
         QStringList arguments = QStringList {QStringLiteral("reading")} + swatiOptions;
-        arguments[arguments.indexOf(option) + 1] = value;
+        arguments.replace(arguments.indexOf(option) + 1, value);
         return arguments;
     };
     BirthData oldBirth = swatiBirth().details;

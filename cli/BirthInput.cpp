@@ -37,7 +37,7 @@ std::optional<BirthInput> failed(InputProblem* problem, const QString& message, 
     return std::nullopt;
 }
 
-std::optional<BirthInput> fromFile(const QString& path, InputProblem* problem)
+std::optional<BirthInput> readFile(const QString& path, InputProblem* problem)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
@@ -277,7 +277,12 @@ std::optional<BirthInput> birthInputOf(const QCommandLineParser& parser, const P
         return failed(problem, tr("give a saved reading's file or the birth's options, not both"), true);
     }
     if (files.size() == 1) {
-        return fromFile(files.constFirst(), problem);
+        return readFile(files.constFirst(), problem);
     }
     return fromOptions(parser, atlas, problem);
+}
+
+std::optional<BirthInput> birthInputFromFile(const QString& path, InputProblem* problem)
+{
+    return readFile(path, problem);
 }

@@ -27,6 +27,9 @@ struct InputProblem
     bool isUsage = false;
 };
 
+// The birth a saved reading's file holds, checked; nothing and `problem` otherwise.
+std::optional<BirthInput> birthInputFromFile(const QString& path, InputProblem* problem);
+
 // Adds the options that give a birth.
 void addBirthOptions(QCommandLineParser& parser);
 

@@ -1,10 +1,12 @@
 #include "cli/CommandLine.h"
 
 #include "cli/BirthInput.h"
+#include "cli/MatchOutput.h"
 #include "cli/ReadingOutput.h"
 #include "core/birth/PlaceAtlas.h"
 #include "core/documents/ReadingSheet.h"
 #include "core/documents/SheetPdfWriter.h"
+#include "core/reading/Match.h"
 #include "core/reading/Reading.h"
 #include "core/reading/ReadingDescription.h"
 
@@ -32,6 +34,8 @@ QString programUsage()
               "              (--zone ±HH:MM [--dst] --lat DEG --lon DEG | --place TEXT) [--name TEXT] [--json]\n"
               "  sheet     The reading sheet as a PDF: ondara sheet (FILE.bir | the birth options) --pdf OUT.pdf\n"
               "  places    The atlas's places for a name: ondara places TEXT [--limit N] [--json]\n"
+              "  match     Two birth stars matched: ondara match --bride FILE.bir --groom FILE.bir [--json], or\n"
+              "            ondara match --bride-star N --bride-pada P --groom-star N --groom-pada P [--json]\n"
               "\n"
               "  ondara COMMAND --help   The options of a command.\n"
               "  ondara --version        The program's version.\n");
@@ -67,6 +71,8 @@ private:
     int reading();
     int sheet();
     int places();
+    int match();
+    std::optional<MatchSide> matchSide(const char* who, QString* name, int* status);
 
     // Parses the command's options; false with the status to end with when it is answered or refused already.
     bool parse(int* status);
@@ -93,6 +99,9 @@ int Command::run()
     }
     if (name == QLatin1String("places")) {
         return places();
+    }
+    if (name == QLatin1String("match")) {
+        return match();
     }
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         m_out << programUsage();
@@ -244,6 +253,83 @@ int Command::places()
     const PlaceAtlas::Offers offers = m_atlas.offers(typed, limit);
     m_out << (m_parser.isSet(QStringLiteral("json")) ? ReadingOutput::placesJson(typed, offers)
                                                      : ReadingOutput::placesText(typed, offers));
+    return CommandLine::succeeded;
+}
+
+// One side of `match`: its saved reading's star and pada (--bride FILE), or the star and pada given
+// (--bride-star N --bride-pada P). Nothing, with the status to end with, when the options do not give one.
+std::optional<MatchSide> Command::matchSide(const char* who, QString* name, int* status)
+{
+    const QString side = QString::fromLatin1(who);
+    const QString file = m_parser.value(side);
+    const QString starText = m_parser.value(side + QStringLiteral("-star"));
+    const QString padaText = m_parser.value(side + QStringLiteral("-pada"));
+    const bool byFile = m_parser.isSet(side);
+    const bool byStar
+        = m_parser.isSet(side + QStringLiteral("-star")) || m_parser.isSet(side + QStringLiteral("-pada"));
+    if (byFile == byStar) {
+        *status = usageError(tr("give --%1 FILE, or --%1-star and --%1-pada").arg(side));
+        return std::nullopt;
+    }
+    if (byFile) {
+        InputProblem problem;
+        const std::optional<BirthInput> input = birthInputFromFile(file, &problem);
+        if (!input) {
+            *status = inputError(QStringLiteral("--%1: %2").arg(side, problem.message));
+            return std::nullopt;
+        }
+        const Reading made = readingOf(input->birth, input->place);
+        *name = QString::fromStdString(input->birth.name);
+        return MatchSide {made.margin.nakshatraNumber, made.margin.pada};
+    }
+    bool starIsNumber = false;
+    bool padaIsNumber = false;
+    const int star = starText.toInt(&starIsNumber);
+    const int pada = padaText.toInt(&padaIsNumber);
+    if (!starIsNumber || star < 1 || star > 27) {
+        *status = inputError(tr("--%1-star: “%2” is not a star from 1 (Ashwini) to 27 (Revati)").arg(side, starText));
+        return std::nullopt;
+    }
+    if (!padaIsNumber || pada < 1 || pada > 4) {
+        *status = inputError(tr("--%1-pada: “%2” is not a pada from 1 to 4").arg(side, padaText));
+        return std::nullopt;
+    }
+    return MatchSide {star - 1, pada};
+}
+
+int Command::match()
+{
+    m_parser.setApplicationDescription(tr("Matches two birth stars: the eight kootas of Ashtakoota and the ten "
+                                          "poruthams, with the reason for each."));
+    for (const char* side : {"bride", "groom"}) {
+        const QString name = QString::fromLatin1(side);
+        m_parser.addOptions({
+            {name, tr("A saved reading (.bir) of the %1.").arg(name), QStringLiteral("FILE")},
+            {name + QStringLiteral("-star"), tr("The %1's star, 1 (Ashwini) to 27 (Revati).").arg(name),
+             QStringLiteral("N")},
+            {name + QStringLiteral("-pada"), tr("The %1's pada, 1 to 4.").arg(name), QStringLiteral("P")},
+        });
+    }
+    m_parser.addOption({QStringLiteral("json"), tr("Prints the match as JSON.")});
+    int status = CommandLine::succeeded;
+    if (!parse(&status)) {
+        return status;
+    }
+    if (!m_parser.positionalArguments().isEmpty()) {
+        return usageError(tr("the sides are given by --bride and --groom"));
+    }
+    MatchOutput::Names names;
+    const std::optional<MatchSide> bride = matchSide("bride", &names.bride, &status);
+    if (!bride) {
+        return status;
+    }
+    const std::optional<MatchSide> groom = matchSide("groom", &names.groom, &status);
+    if (!groom) {
+        return status;
+    }
+    const StarMatch made = matchOf(*bride, *groom);
+    m_out << (m_parser.isSet(QStringLiteral("json")) ? MatchOutput::matchJson(made, names)
+                                                     : MatchOutput::matchText(made, names));
     return CommandLine::succeeded;
 }
 

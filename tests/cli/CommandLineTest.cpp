@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "core/birth/PlaceAtlas.h"
+#include "core/reading/Match.h"
 #include "core/reading/Reading.h"
 #include "engine/StarPeriod.h"
 #include "tests/support/FileSizeLimit.h"
@@ -78,6 +79,7 @@ private slots:
     void placesAsThePlaceBoxOffersThem();
     void sheetIsTheExportedSheet();
     void aSheetThatCannotBeWrittenLeavesTheEarlierFile();
+    void matchesTwoStars();
     void runsWithoutADisplay_data();
     void runsWithoutADisplay();
 
@@ -394,6 +396,67 @@ void CommandLineTest::aSheetThatCannotBeWrittenLeavesTheEarlierFile()
     QVERIFY2(answer.err.contains(QStringLiteral("--pdf: ")), qPrintable(answer.err));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+}
+
+void CommandLineTest::matchesTwoStars()
+{
+    // Rohini 2 and Ashlesha 1 by star and pada; the same bride from a saved reading gives the same match.
+    const Answer byStars
+        = run({"match", "--bride-star", "4", "--bride-pada", "2", "--groom-star", "9", "--groom-pada", "1", "--json"});
+    QCOMPARE(byStars.err, QString());
+    QCOMPARE(byStars.status, 0);
+    const QJsonObject json = jsonOf(byStars);
+    const StarMatch expected = matchOf({3, 2}, {8, 1});
+    QCOMPARE(json["bride"]["star"]["name"].toString(), QStringLiteral("Rohini"));
+    QCOMPARE(json["bride"]["rashi"]["number"].toInt(), 2);
+    QCOMPARE(json["groom"]["pada"].toInt(), 1);
+    const QJsonObject kootas = json["ashtakoota"].toObject();
+    QCOMPARE(kootas.keys().size(), 9);
+    for (const KootaResult& koota : expected.kootas) {
+        QCOMPARE(kootas[QLatin1String(kootaKey(koota.koota))].toDouble(), koota.points);
+    }
+    QCOMPARE(kootas["total"].toDouble(), expected.totalPoints());
+    QCOMPARE(kootas["tara"].toDouble(), 1.5);
+    const QJsonObject poruthams = json["poruthams"].toObject();
+    QCOMPARE(poruthams["count"].toInt(), expected.agreements());
+    QCOMPARE(poruthams["acceptable"].toBool(), expected.poruthamsAcceptable());
+    QCOMPARE(poruthams["dina"].toBool(), expected.poruthams[0].agrees);
+    QCOMPARE(json["notes"].toArray().size(), expected.notes.size());
+    QVERIFY(byStars.out.indexOf("\"bride\"") < byStars.out.indexOf("\"groom\""));
+    QVERIFY(byStars.out.indexOf("\"ashtakoota\"") < byStars.out.indexOf("\"poruthams\""));
+
+    const Reading swati = readingOf(swatiBirth().details, BirthPlace());
+    const QString saved = savedFile(QStringLiteral("bride.bir"), swatiBirth().details);
+    const Answer fromFile = run({"match", "--bride", saved, "--groom-star", "9", "--groom-pada", "1", "--json"});
+    QCOMPARE(fromFile.status, 0);
+    const QJsonObject bride = jsonOf(fromFile)["bride"].toObject();
+    QCOMPARE(bride["name"].toString(), QStringLiteral("Asha Rao"));
+    QCOMPARE(bride["star"]["number"].toInt(), swati.margin.nakshatraNumber + 1);
+    QCOMPARE(bride["pada"].toInt(), swati.margin.pada);
+
+    const Answer text
+        = run({"match", "--bride-star", "4", "--bride-pada", "2", "--groom-star", "9", "--groom-pada", "1"});
+    QVERIFY2(text.out.contains(QStringLiteral("Total: %1 of 36").arg(pointsText(expected.totalPoints()))),
+             qPrintable(text.out));
+    QVERIFY(text.out.contains(QStringLiteral("not a verdict on two people")));
+
+    const Answer badStar
+        = run({"match", "--bride-star", "28", "--bride-pada", "1", "--groom-star", "2", "--groom-pada", "1"});
+    QCOMPARE(badStar.status, 1);
+    QVERIFY2(badStar.err.contains(QStringLiteral("--bride-star: “28”")), qPrintable(badStar.err));
+    const Answer badPada
+        = run({"match", "--bride-star", "1", "--bride-pada", "5", "--groom-star", "2", "--groom-pada", "1"});
+    QCOMPARE(badPada.status, 1);
+    QVERIFY2(badPada.err.contains(QStringLiteral("--bride-pada: “5”")), qPrintable(badPada.err));
+    const Answer missingFile
+        = run({"match", "--bride", m_scratch.filePath("absent.bir"), "--groom-star", "2", "--groom-pada", "1"});
+    QCOMPARE(missingFile.status, 1);
+    QVERIFY2(missingFile.err.contains(QStringLiteral("--bride: ")), qPrintable(missingFile.err));
+    const Answer noGroom = run({"match", "--bride-star", "1", "--bride-pada", "1"});
+    QCOMPARE(noGroom.status, 2);
+    QVERIFY(noGroom.err.contains(QStringLiteral("Usage: ondara match")));
+    const Answer both = run({"match", "--bride", saved, "--bride-star", "1", "--groom-star", "2", "--groom-pada", "1"});
+    QCOMPARE(both.status, 2);
 }
 
 void CommandLineTest::runsWithoutADisplay_data()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+struct StarMatch;
+
+// What `ondara match` prints: the two sides, the eight kootas with their total, the ten poruthams with their count
+// and summary, and the notes; as JSON (the members the manual lists, in its order) or as text.
+namespace MatchOutput {
+
+struct Names
+{
+    QString bride;
+    QString groom;
+};
+
+QString matchJson(const StarMatch& match, const Names& names);
+QString matchText(const StarMatch& match, const Names& names);
+
+} // namespace MatchOutput

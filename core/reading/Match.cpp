@@ -189,6 +189,11 @@ bool holds(const std::array<int, 2>& signs, int sign)
     return signs[0] == sign || signs[1] == sign;
 }
 
+constexpr std::array<const char*, kootaCount> kootaKeys
+    = {"varna", "vashya", "tara", "yoni", "maitri", "gana", "bhakoot", "nadi"};
+constexpr std::array<const char*, poruthamCount> poruthamKeys
+    = {"dina", "gana", "mahendra", "stree_deergha", "yoni", "rasi", "rasi_adhipathi", "vasya", "rajju", "vedha"};
+
 template <std::size_t size>
 bool contains(const std::array<int, size>& counts, int count)
 {
@@ -317,7 +322,7 @@ QString kootaName(Koota koota)
            QT_TRANSLATE_NOOP("Match", "Tara"),         QT_TRANSLATE_NOOP("Match", "Yoni"),
            QT_TRANSLATE_NOOP("Match", "Graha Maitri"), QT_TRANSLATE_NOOP("Match", "Gana"),
            QT_TRANSLATE_NOOP("Match", "Bhakoot"),      QT_TRANSLATE_NOOP("Match", "Nadi")};
-    return tr(names[at(static_cast<int>(koota))]);
+    return tr(names[static_cast<std::size_t>(koota)]);
 }
 
 QString poruthamName(Porutham porutham)
@@ -328,21 +333,21 @@ QString poruthamName(Porutham porutham)
            QT_TRANSLATE_NOOP("Match", "Yoni"),           QT_TRANSLATE_NOOP("Match", "Rasi"),
            QT_TRANSLATE_NOOP("Match", "Rasi Adhipathi"), QT_TRANSLATE_NOOP("Match", "Vasya"),
            QT_TRANSLATE_NOOP("Match", "Rajju"),          QT_TRANSLATE_NOOP("Match", "Vedha")};
-    return tr(names[at(static_cast<int>(porutham))]);
+    return tr(names[static_cast<std::size_t>(porutham)]);
 }
 
 const char* kootaKey(Koota koota)
 {
-    static constexpr std::array<const char*, kootaCount> keys
-        = {"varna", "vashya", "tara", "yoni", "maitri", "gana", "bhakoot", "nadi"};
-    return keys[at(static_cast<int>(koota))];
+    // cppcheck takes an element of this table of texts for an integer; it is a pointer to a literal.
+    // cppcheck-suppress CastIntegerToAddressAtReturn
+    return kootaKeys[static_cast<int>(koota)];
 }
 
 const char* poruthamKey(Porutham porutham)
 {
-    static constexpr std::array<const char*, poruthamCount> keys
-        = {"dina", "gana", "mahendra", "stree_deergha", "yoni", "rasi", "rasi_adhipathi", "vasya", "rajju", "vedha"};
-    return keys[at(static_cast<int>(porutham))];
+    // cppcheck takes an element of this table of texts for an integer; it is a pointer to a literal.
+    // cppcheck-suppress CastIntegerToAddressAtReturn
+    return poruthamKeys[static_cast<int>(porutham)];
 }
 
 QString pointsText(double points)

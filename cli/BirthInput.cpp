@@ -3,16 +3,12 @@
 #include "core/birth/PlaceAtlas.h"
 #include "core/birth/PlaceClock.h"
 #include "core/birth/ZoneOnDate.h"
-#include "core/formats/BirFile.h"
 #include "core/formats/SavedBirth.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -39,27 +35,10 @@ std::optional<BirthInput> failed(InputProblem* problem, const QString& message, 
 
 std::optional<BirthInput> readFile(const QString& path, InputProblem* problem)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return failed(problem, tr("%1: no such file").arg(shown));
-    }
-    if (!BirFile::hasBirEnding(path)) {
-        return failed(problem, tr("%1: not a saved reading (a “.bir” file)").arg(shown));
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failed(problem, tr("%1: cannot be read: %2").arg(shown, file.errorString()));
-    }
-    QString reason;
-    const std::optional<QStringList> lines = BirFile::read(&file, &reason);
-    if (!lines) {
-        return failed(problem, tr("%1: not a saved reading: %2").arg(shown, reason));
-    }
     QString wrong;
-    const std::optional<BirthData> birth = SavedBirth::birthOf(BirFile::textsOf(*lines), &wrong);
+    const std::optional<BirthData> birth = SavedBirth::birthInFile(path, &wrong);
     if (!birth) {
-        return failed(problem, QStringLiteral("%1: %2").arg(shown, wrong));
+        return failed(problem, wrong);
     }
     return BirthInput {*birth, BirthPlace(), QString()};
 }

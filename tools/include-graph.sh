@@ -6,7 +6,7 @@
 #   2 core/reading
 #   3 core/formats, core/documents
 #   4 cli, gui/desktop
-#   5 gui/entry, gui/result, gui/report          (the windows: none includes another)
+#   5 gui/entry, gui/result, gui/report, gui/match  (the windows: none includes another)
 #   6 gui/shell
 #   7 main.cpp
 # In two lines: nothing in core/ includes gui/ or cli/; windows do not include each other.
@@ -21,7 +21,7 @@ layer_of() {
     core/reading) echo 2 ;;
     core/formats | core/documents) echo 3 ;;
     cli | gui/desktop) echo 4 ;;
-    gui/entry | gui/result | gui/report) echo 5 ;;
+    gui/entry | gui/result | gui/report | gui/match) echo 5 ;;
     gui/shell) echo 6 ;;
     .) echo 7 ;;
     *) echo "" ;;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QString>
 
 class QIODevice;
-class QLocale;
+
 class QPdfWriter;
 class QTextDocument;
 

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -110,6 +113,36 @@ std::optional<BirthData> birthOf(const BirFile::SavedTexts& texts, QString* prob
     birth.isEast = texts.isEast;
     birth.isSouth = texts.isSouth;
     birth.daylightSaving = texts.daylightSaving;
+    return birth;
+}
+
+std::optional<BirthData> birthInFile(const QString& path, QString* problem)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo::exists(path)) {
+        *problem = tr("%1: no such file").arg(shown);
+        return std::nullopt;
+    }
+    if (!BirFile::hasBirEnding(path)) {
+        *problem = tr("%1: not a saved reading (a “.bir” file)").arg(shown);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = tr("%1: cannot be read: %2").arg(shown, file.errorString());
+        return std::nullopt;
+    }
+    QString reason;
+    const std::optional<QStringList> lines = BirFile::read(&file, &reason);
+    if (!lines) {
+        *problem = tr("%1: not a saved reading: %2").arg(shown, reason);
+        return std::nullopt;
+    }
+    QString wrong;
+    const std::optional<BirthData> birth = birthOf(BirFile::textsOf(*lines), &wrong);
+    if (!birth) {
+        *problem = QStringLiteral("%1: %2").arg(shown, wrong);
+    }
     return birth;
 }
 

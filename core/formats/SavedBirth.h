@@ -19,4 +19,8 @@ inline constexpr int lastYear = 2050;
 // "line 4 (year): 1850 is outside 1901 to 2050".
 std::optional<BirthData> birthOf(const BirFile::SavedTexts& texts, QString* problem);
 
+// The birth a saved reading's file holds, checked as above; nothing and `problem` otherwise, naming the file:
+// "/home/asha/x.bir: no such file", "…: not a saved reading (a “.bir” file)", "…: line 4 (year): …".
+std::optional<BirthData> birthInFile(const QString& path, QString* problem);
+
 } // namespace SavedBirth

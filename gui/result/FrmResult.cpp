@@ -132,6 +132,11 @@ void FrmResult::buildMenus()
     connect(addMenuItem(file, "mnuExportReading", "&Export Reading…"), &QAction::triggered, this,
             &FrmResult::mnuExportReading_Click);
 
+    // Beside the export in the File menu: the bar holds "&File" and "&Help" only.
+    QAction* match = file->addAction(tr("&Match With…"));
+    match->setObjectName(QStringLiteral("mnuMatch"));
+    connect(match, &QAction::triggered, this, &FrmResult::matchRequested);
+
     addHelpMenus(this, [this] { mnuAbout_Click(); });
 }
 

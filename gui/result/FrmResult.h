@@ -48,6 +48,8 @@ public slots:
 signals:
     void backRequested();
     void saveRequested();
+    // "&Match With…": the match of this reading's star with another's.
+    void matchRequested();
     void closed();
 
 protected:

@@ -1,6 +1,7 @@
 #include "gui/shell/WindowSwitcher.h"
 
 #include "gui/entry/FrmMain.h"
+#include "gui/match/FrmMatch.h"
 #include "gui/report/FrmSave.h"
 #include "gui/result/FrmResult.h"
 #include "gui/shell/FrmAbout.h"
@@ -58,6 +59,7 @@ FrmResult* WindowSwitcher::showResultWindow(const Reading& reading)
     m_result->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_result, &FrmResult::backRequested, this, &WindowSwitcher::openEntryInPlaceOfResult);
     connect(m_result, &FrmResult::saveRequested, this, &WindowSwitcher::openReportWindow);
+    connect(m_result, &FrmResult::matchRequested, this, &WindowSwitcher::openMatchWindow);
     connect(m_result, &FrmResult::closed, this, &WindowSwitcher::mainWindowClosed);
     remember(m_result);
     m_result->installEventFilter(this);
@@ -200,6 +202,12 @@ void WindowSwitcher::openReportWindow()
 {
     FrmSave report(m_result->reading(), m_result);
     report.exec();
+}
+
+void WindowSwitcher::openMatchWindow()
+{
+    FrmMatch match(m_result->reading(), m_result);
+    match.exec();
 }
 
 void WindowSwitcher::openAboutBox()

@@ -54,6 +54,7 @@ private:
     void openResultInPlaceOfEntry();
     void openEntryInPlaceOfResult();
     void openReportWindow();
+    void openMatchWindow();
     void openAboutBox();
     void mainWindowClosed();
     FrmExitScreen* loadExitScreen();

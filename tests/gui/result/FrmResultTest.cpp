@@ -419,7 +419,8 @@ void FrmResultTest::menuBarHoldsFileHelpAndAGreyedOffer()
     const QAction* makeMoney = result.child<QAction>("mnuMakeMoney");
     QVERIFY(!makeMoney->isEnabled());
     QVERIFY(!window.menuBar()->actions().contains(makeMoney));
-    QCOMPARE(result.menuEntries("mnuFile"), QStringList({"&Back", "-", "&Save", "&Export Reading\u2026"}));
+    QCOMPARE(result.menuEntries("mnuFile"),
+             QStringList({"&Back", "-", "&Save", "&Export Reading\u2026", "&Match With\u2026"}));
     QCOMPARE(
         result.menuEntries("mnuHelp"),
         QStringList({"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software"}));

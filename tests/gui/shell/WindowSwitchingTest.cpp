@@ -87,6 +87,7 @@ private slots:
     void exitScreenEndsEverything();
     void closeAllAndEndRunsOnce();
     void saveOpensTheReportOverTheResult();
+    void matchOpensOverTheResultWithItsReading();
     void aboutOpensTheAboutBoxOverTheEntryWindow();
     void eachReadingShowsItsOwnMargin();
     void eachReadingFillsItsOwnSyllableAndPeriods();
@@ -384,6 +385,26 @@ void WindowSwitchingTest::saveOpensTheReportOverTheResult()
 
     QVERIFY2(report->finish(), qPrintable(report->problem()));
     QCOMPARE(parent, result);
+    QCOMPARE(visibleWindows(), QList<QWidget*> {result});
+}
+
+void WindowSwitchingTest::matchOpensOverTheResultWithItsReading()
+{
+    QVERIFY(start());
+    compute(swatiBirth());
+    FrmResult* result = m_switcher->resultWindow();
+    QWidget* parent = nullptr;
+    QString brideStar;
+    const auto match = ModalDriver::whenShown<QDialog>(QStringLiteral("frmMatch"), [&](QDialog* dialog) {
+        parent = dialog->parentWidget();
+        brideStar = requireChild<QComboBox>(dialog, "cboBrideStar")->currentText();
+    });
+
+    FrmResultDriver(result).trigger("mnuMatch");
+
+    QVERIFY2(match->finish(), qPrintable(match->problem()));
+    QCOMPARE(parent, result);
+    QCOMPARE(brideStar, QStringLiteral("Swati"));
     QCOMPARE(visibleWindows(), QList<QWidget*> {result});
 }
 

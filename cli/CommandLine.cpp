@@ -4,6 +4,7 @@
 #include "cli/MatchOutput.h"
 #include "cli/ReadingOutput.h"
 #include "core/birth/PlaceAtlas.h"
+#include "core/documents/MatchSheet.h"
 #include "core/documents/ReadingSheet.h"
 #include "core/documents/SheetPdfWriter.h"
 #include "core/reading/Match.h"
@@ -36,6 +37,7 @@ QString programUsage()
               "  places    The atlas's places for a name: ondara places TEXT [--limit N] [--json]\n"
               "  match     Two birth stars matched: ondara match --bride FILE.bir --groom FILE.bir [--json], or\n"
               "            ondara match --bride-star N --bride-pada P --groom-star N --groom-pada P [--json]\n"
+              "            (--pdf OUT.pdf writes the match sheet instead)\n"
               "\n"
               "  ondara COMMAND --help   The options of a command.\n"
               "  ondara --version        The program's version.\n");
@@ -311,6 +313,8 @@ int Command::match()
         });
     }
     m_parser.addOption({QStringLiteral("json"), tr("Prints the match as JSON.")});
+    m_parser.addOption(
+        {QStringLiteral("pdf"), tr("Writes the match sheet to this PDF file instead."), QStringLiteral("OUT.pdf")});
     int status = CommandLine::succeeded;
     if (!parse(&status)) {
         return status;
@@ -326,6 +330,16 @@ int Command::match()
     const std::optional<MatchSide> groom = matchSide("groom", &names.groom, &status);
     if (!groom) {
         return status;
+    }
+    if (m_parser.isSet(QStringLiteral("pdf"))) {
+        const QString path = m_parser.value(QStringLiteral("pdf"));
+        QString reason;
+        const MatchDescription described
+            = describeMatch({names.bride, bride->star, bride->pada}, {names.groom, groom->star, groom->pada});
+        if (!writeMatchSheet(described, path, &reason)) {
+            return inputError(tr("--pdf: %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason));
+        }
+        return CommandLine::succeeded;
     }
     const StarMatch made = matchOf(*bride, *groom);
     m_out << (m_parser.isSet(QStringLiteral("json")) ? MatchOutput::matchJson(made, names)
@@ -350,7 +364,9 @@ bool isCommand(const QStringList& arguments)
 
 bool needsGui(const QStringList& arguments)
 {
-    return arguments.value(1) == QLatin1String("sheet");
+    const QString command = arguments.value(1);
+    return command == QLatin1String("sheet")
+        || (command == QLatin1String("match") && arguments.contains(QStringLiteral("--pdf")));
 }
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err, const PlaceAtlas& atlas)

@@ -18,8 +18,8 @@ inline constexpr int wrongUse = 2;
 // argument that is a word, or --help, -h or --version.
 bool isCommand(const QStringList& arguments);
 
-// Whether the command draws (the sheet lays out text and pictures), so it needs a QGuiApplication, which a
-// QCoreApplication does not give.
+// Whether the command draws (a sheet lays out text and pictures), so it needs a QGuiApplication, which a
+// QCoreApplication does not give: `sheet`, and `match --pdf`.
 bool needsGui(const QStringList& arguments);
 
 // Runs the command that `arguments` give and returns the exit status. The atlas is read only by the commands that

@@ -455,6 +455,14 @@ void CommandLineTest::matchesTwoStars()
     const Answer noGroom = run({"match", "--bride-star", "1", "--bride-pada", "1"});
     QCOMPARE(noGroom.status, 2);
     QVERIFY(noGroom.err.contains(QStringLiteral("Usage: ondara match")));
+    const QString pdf = m_scratch.filePath(QStringLiteral("match.pdf"));
+    const Answer sheet = run({"match", "--bride", saved, "--groom-star", "4", "--groom-pada", "2", "--pdf", pdf});
+    QCOMPARE(sheet.status, 0);
+    QCOMPARE(sheet.out, QString());
+    const QString sheetText = PdfTools::text(pdf);
+    QVERIFY2(sheetText.contains(QStringLiteral("Asha Rao: Swati")) && sheetText.contains(QStringLiteral("Ashtakoota"))
+                 && sheetText.contains(QStringLiteral("Rohini, pada 2")),
+             qPrintable(sheetText));
     const Answer both = run({"match", "--bride", saved, "--bride-star", "1", "--groom-star", "2", "--groom-pada", "1"});
     QCOMPARE(both.status, 2);
 }

@@ -8,6 +8,7 @@
 #include "core/documents/ReadingSheet.h"
 #include "core/documents/SheetPdfWriter.h"
 #include "core/reading/Match.h"
+#include "core/reading/MatchDescription.h"
 #include "core/reading/Reading.h"
 #include "core/reading/ReadingDescription.h"
 
@@ -74,7 +75,8 @@ private:
     int sheet();
     int places();
     int match();
-    std::optional<MatchSide> matchSide(const char* who, QString* name, int* status);
+    std::optional<MatchSide> matchSide(const char* who, QString* name, std::optional<MatchNeighbour>* neighbour,
+                                       int* status);
 
     // Parses the command's options; false with the status to end with when it is answered or refused already.
     bool parse(int* status);
@@ -260,7 +262,8 @@ int Command::places()
 
 // One side of `match`: its saved reading's star and pada (--bride FILE), or the star and pada given
 // (--bride-star N --bride-pada P). Nothing, with the status to end with, when the options do not give one.
-std::optional<MatchSide> Command::matchSide(const char* who, QString* name, int* status)
+std::optional<MatchSide> Command::matchSide(const char* who, QString* name, std::optional<MatchNeighbour>* neighbour,
+                                            int* status)
 {
     const QString side = QString::fromLatin1(who);
     const QString file = m_parser.value(side);
@@ -280,9 +283,10 @@ std::optional<MatchSide> Command::matchSide(const char* who, QString* name, int*
             *status = inputError(QStringLiteral("--%1: %2").arg(side, problem.message));
             return std::nullopt;
         }
-        const Reading made = readingOf(input->birth, input->place);
-        *name = QString::fromStdString(input->birth.name);
-        return MatchSide {made.margin.nakshatraNumber, made.margin.pada};
+        const MatchPerson person = matchPersonOf(readingOf(input->birth, input->place));
+        *name = person.name;
+        *neighbour = person.neighbour;
+        return MatchSide {person.star, person.pada};
     }
     bool starIsNumber = false;
     bool padaIsNumber = false;
@@ -323,19 +327,21 @@ int Command::match()
         return usageError(tr("the sides are given by --bride and --groom"));
     }
     MatchOutput::Names names;
-    const std::optional<MatchSide> bride = matchSide("bride", &names.bride, &status);
+    std::optional<MatchNeighbour> brideNeighbour;
+    std::optional<MatchNeighbour> groomNeighbour;
+    const std::optional<MatchSide> bride = matchSide("bride", &names.bride, &brideNeighbour, &status);
     if (!bride) {
         return status;
     }
-    const std::optional<MatchSide> groom = matchSide("groom", &names.groom, &status);
+    const std::optional<MatchSide> groom = matchSide("groom", &names.groom, &groomNeighbour, &status);
     if (!groom) {
         return status;
     }
     if (m_parser.isSet(QStringLiteral("pdf"))) {
         const QString path = m_parser.value(QStringLiteral("pdf"));
         QString reason;
-        const MatchDescription described
-            = describeMatch({names.bride, bride->star, bride->pada}, {names.groom, groom->star, groom->pada});
+        const MatchDescription described = describeMatch({names.bride, bride->star, bride->pada, brideNeighbour},
+                                                         {names.groom, groom->star, groom->pada, groomNeighbour});
         if (!writeMatchSheet(described, path, &reason)) {
             return inputError(tr("--pdf: %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason));
         }

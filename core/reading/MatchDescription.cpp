@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -90,7 +91,55 @@ QString summaryOf(const QList<StarMatch>& matches)
         .arg(agree);
 }
 
+constexpr double degreesPerPada = 10.0 / 3.0;
+constexpr int padaCount = 4 * 27;
+
+// "Had the bride been born 6 minutes earlier (a clock 6 minutes fast), her star would be Vishakha, pada 1: …"
+QString neighbourNote(const char* who, const MatchPerson& person, const MatchPerson& other, bool isBride)
+{
+    const MatchNeighbour& neighbour = *person.neighbour;
+    const MatchPerson moved {person.name, neighbour.star, neighbour.pada, std::nullopt};
+    const StarMatch match = isBride ? matchOf({moved.star, moved.pada}, {other.star, other.pada == 0 ? 1 : other.pada})
+                                    : matchOf({other.star, other.pada == 0 ? 1 : other.pada}, {moved.star, moved.pada});
+    const int minutes = std::max(1, static_cast<int>(std::ceil(std::abs(neighbour.minutes))));
+    const QString when = neighbour.minutes < 0 ? tr("%1 minutes earlier (a clock %1 minutes fast)").arg(minutes)
+                                               : tr("%1 minutes later (a clock %1 minutes slow)").arg(minutes);
+    const QString star = fromView(nakshatraNames[static_cast<std::size_t>(neighbour.star)]);
+    return tr("Had the %1 been born %2, the star would be %3, pada %4: %5 of 36 and %6 of 10 poruthams.")
+        .arg(tr(who), when, star, QString::number(neighbour.pada), pointsText(match.totalPoints()))
+        .arg(match.agreements());
+}
+
 } // namespace
+
+std::optional<MatchNeighbour> neighbourOf(const Reading& reading)
+{
+    const ReadingMargin& margin = reading.margin;
+    const double starMinutes = margin.minutesSinceStarBegan + margin.minutesUntilStarEnds;
+    if (!reading.hasStar() || starMinutes <= 0.0) {
+        return std::nullopt;
+    }
+    // Within one star the Moon's speed changes little; the star's own edges are known to the second.
+    const double degreesPerMinute = 4.0 * degreesPerPada / starMinutes;
+    const double intoPada = std::fmod(margin.siderealLongitude, degreesPerPada);
+    const double sincePadaBegan = margin.pada == 1 ? margin.minutesSinceStarBegan : intoPada / degreesPerMinute;
+    const double untilPadaEnds
+        = margin.pada == 4 ? margin.minutesUntilStarEnds : (degreesPerPada - intoPada) / degreesPerMinute;
+    const int quarter = margin.nakshatraNumber * 4 + margin.pada - 1;
+    const bool before = sincePadaBegan <= untilPadaEnds;
+    const double minutes = before ? -sincePadaBegan : untilPadaEnds;
+    if (std::abs(minutes) >= starCautionMinutes) {
+        return std::nullopt;
+    }
+    const int other = (quarter + (before ? padaCount - 1 : 1)) % padaCount;
+    return MatchNeighbour {other / 4, other % 4 + 1, minutes};
+}
+
+MatchPerson matchPersonOf(const Reading& reading)
+{
+    return {QString::fromStdString(reading.birth.name), reading.margin.nakshatraNumber, reading.margin.pada,
+            neighbourOf(reading)};
+}
 
 QList<StarMatch> matchesOf(const MatchPerson& bride, const MatchPerson& groom)
 {
@@ -149,6 +198,12 @@ MatchDescription describeMatch(const MatchPerson& bride, const MatchPerson& groo
         notes.append(match.notes);
     }
     notes.removeDuplicates();
+    if (bride.neighbour) {
+        notes.append(neighbourNote(QT_TRANSLATE_NOOP("MatchDescription", "bride"), bride, groom, true));
+    }
+    if (groom.neighbour) {
+        notes.append(neighbourNote(QT_TRANSLATE_NOOP("MatchDescription", "groom"), groom, bride, false));
+    }
     notes.append(tr("Points and agreements are traditions to weigh, not a verdict on two people."));
     description.notes = notes;
     return description;

@@ -1,10 +1,24 @@
 #pragma once
 
 #include "core/reading/Match.h"
+#include "core/reading/Reading.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+// The star and pada a birth would have were its clock a little off: across the nearer change of star or pada, when
+// that lies within starCautionMinutes of the birth.
+struct MatchNeighbour
+{
+    int star = 0;
+    int pada = 1;
+    double minutes = 0.0; // clock minutes from the birth to the change: negative when it lies before the birth
+
+    friend bool operator==(const MatchNeighbour&, const MatchNeighbour&) = default;
+};
 
 // One person of a match as the match window and the match sheet show them: a name, a birth star (0 to 26) and its
 // pada, 1 to 4, or 0 when the pada is not known (many people know their star from a family horoscope, not their
@@ -14,6 +28,7 @@ struct MatchPerson
     QString name;
     int star = 0;
     int pada = 0;
+    std::optional<MatchNeighbour> neighbour; // from a reading near a change; none for a star and pada chosen
 
     friend bool operator==(const MatchPerson&, const MatchPerson&) = default;
 };
@@ -37,6 +52,11 @@ struct MatchDescription
 QList<StarMatch> matchesOf(const MatchPerson& bride, const MatchPerson& groom);
 
 MatchDescription describeMatch(const MatchPerson& bride, const MatchPerson& groom);
+
+// The person a reading makes: its name, star and pada, and the neighbour across a change within the caution's
+// minutes.
+MatchPerson matchPersonOf(const Reading& reading);
+std::optional<MatchNeighbour> neighbourOf(const Reading& reading);
 
 // "Rohini, pada 2, Vrishabha (Taurus)", "Rohini, pada not known, Vrishabha (Taurus)"; the name first when there is one.
 QString personText(const MatchPerson& person);

@@ -126,8 +126,12 @@ QWidget* FrmMatch::buildSide(Side& side, const char* who, const QString& caption
             isBride ? &FrmMatch::cmdBrideOpen_Click : &FrmMatch::cmdGroomOpen_Click);
     connect(side.reading, &QPushButton::clicked, this, [this, &side] { setSideFromReading(side, m_onScreen); });
     connect(side.name, &QLineEdit::textChanged, this, &FrmMatch::showMatch);
-    connect(side.star, &QComboBox::currentIndexChanged, this, &FrmMatch::showMatch);
-    connect(side.pada, &QComboBox::currentIndexChanged, this, &FrmMatch::showMatch);
+    const auto chosen = [this, &side] {
+        side.neighbour.reset(); // a star and pada chosen by hand have no clock to be off
+        showMatch();
+    };
+    connect(side.star, &QComboBox::currentIndexChanged, this, chosen);
+    connect(side.pada, &QComboBox::currentIndexChanged, this, chosen);
     return box;
 }
 
@@ -191,7 +195,9 @@ void FrmMatch::setSide(Side& side, const QString& name, int star, int pada)
 
 void FrmMatch::setSideFromReading(Side& side, const Reading& reading)
 {
-    setSide(side, QString::fromStdString(reading.birth.name), reading.margin.nakshatraNumber, reading.margin.pada);
+    const MatchPerson person = matchPersonOf(reading);
+    side.neighbour = person.neighbour;
+    setSide(side, person.name, person.star, person.pada);
 }
 
 void FrmMatch::openInto(Side& side)
@@ -224,7 +230,7 @@ void FrmMatch::cmdGroomOpen_Click()
 MatchPerson FrmMatch::personOf(const Side& side) const
 {
     const int pada = side.pada->currentIndex();
-    return {side.name->text().trimmed(), side.star->currentIndex(), pada == padaNotKnown ? 0 : pada};
+    return {side.name->text().trimmed(), side.star->currentIndex(), pada == padaNotKnown ? 0 : pada, side.neighbour};
 }
 
 MatchPerson FrmMatch::bride() const

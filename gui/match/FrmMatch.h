@@ -42,6 +42,7 @@ private:
         QPushButton* open = nullptr;
         QPushButton* reading = nullptr;
         QLabel* summary = nullptr;
+        std::optional<MatchNeighbour> neighbour; // of the reading that filled the side, until its star or pada changes
     };
 
     QWidget* buildSide(Side& side, const char* who, const QString& caption);

@@ -1,6 +1,8 @@
 #include "core/reading/Match.h"
 
+#include "core/reading/MatchDescription.h"
 #include "core/reading/MatchTables.h"
+#include "tests/support/SampleBirths.h"
 
 #include <QTest>
 
@@ -48,6 +50,8 @@ private slots:
     void doshasAreNotedWithTheirExceptions();
     void everyPairStaysWithinItsRanges();
     void wordsReadAsTheTablesWriteThem();
+    void aBirthNearAChangeHasANeighbour_data();
+    void aBirthNearAChangeHasANeighbour();
 };
 
 void MatchTest::tablesHoldTheirRules()
@@ -359,6 +363,58 @@ void MatchTest::wordsReadAsTheTablesWriteThem()
     QCOMPARE(pointsText(0.0), QStringLiteral("0"));
     QCOMPARE(QString::fromLatin1(kootaKey(Koota::Maitri)), QStringLiteral("maitri"));
     QCOMPARE(QString::fromLatin1(poruthamKey(Porutham::StreeDeergha)), QStringLiteral("stree_deergha"));
+}
+
+void MatchTest::aBirthNearAChangeHasANeighbour_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    // 1 January 2000 in Delhi's zone: the Moon leaves Swati for Vishakha at about 18:34; its padas change between.
+    QTest::newRow("6 minutes before Vishakha") << 18 << 28;
+    QTest::newRow("noon") << 12 << 0;
+    for (int minute = 0; minute < 60; minute += 4) {
+        QTest::addRow("11:%02d", minute) << 11 << minute;
+        QTest::addRow("05:%02d", minute) << 5 << minute;
+    }
+}
+
+// The neighbour is the pada the engine itself names a little before or after the birth, and the minutes to it agree
+// with the engine's own to within a minute.
+void MatchTest::aBirthNearAChangeHasANeighbour()
+{
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    const auto quarterAt = [](int hour, int minute) {
+        const Reading reading = readingOf(newYear2000(hour, minute), BirthPlace());
+        return reading.margin.nakshatraNumber * 4 + reading.margin.pada - 1;
+    };
+    const int birthQuarter = quarterAt(hour, minute);
+    // The engine, a minute at a time, up to 16 minutes either side.
+    int before = 0;
+    while (before < 16 && quarterAt(hour, minute - before - 1) == birthQuarter) {
+        ++before;
+    }
+    int after = 0;
+    while (after < 16 && quarterAt(hour, minute + after + 1) == birthQuarter) {
+        ++after;
+    }
+    const std::optional<MatchNeighbour> neighbour = neighbourOf(readingOf(newYear2000(hour, minute), BirthPlace()));
+    if (before >= 15 && after >= 15) {
+        QVERIFY(!neighbour);
+        return;
+    }
+    if (before + 1 <= 14 || after + 1 <= 14) {
+        QVERIFY(neighbour.has_value());
+    }
+    if (!neighbour) {
+        return; // within a minute of the caution's edge, either answer is fair
+    }
+    const bool earlier = neighbour->minutes < 0;
+    const int expectedQuarter = earlier ? quarterAt(hour, minute - before - 1) : quarterAt(hour, minute + after + 1);
+    QCOMPARE(neighbour->star * 4 + neighbour->pada - 1, expectedQuarter);
+    const double engineMinutes = earlier ? -(before + 0.5) : after + 0.5;
+    QVERIFY2(std::abs(neighbour->minutes - engineMinutes) <= 1.0,
+             qPrintable(QStringLiteral("%1 against %2").arg(neighbour->minutes).arg(engineMinutes)));
 }
 
 QTEST_GUILESS_MAIN(MatchTest)

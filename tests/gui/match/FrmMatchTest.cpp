@@ -92,8 +92,8 @@ void FrmMatchTest::choosingAStarByKeyboardMatchesIt()
     QTest::keyClick(bridePada, Qt::Key_End); // pada 4
 
     const StarMatch expected = matchOf({1, 4}, {26, 2});
-    QCOMPARE(m_window->bride(), (MatchPerson {QString(), 1, 4}));
-    QCOMPARE(m_window->groom(), (MatchPerson {QString(), 26, 2}));
+    QCOMPARE(m_window->bride(), (MatchPerson {QString(), 1, 4, std::nullopt}));
+    QCOMPARE(m_window->groom(), (MatchPerson {QString(), 26, 2, std::nullopt}));
     for (int row = 0; row < kootaCount; ++row) {
         QCOMPARE(
             cell("tblKootas", row, 3),
@@ -138,8 +138,25 @@ void FrmMatchTest::aSavedReadingFillsASide()
     seams().files.nextFileName = path;
     QTest::mouseClick(control<QPushButton>("cmdGroomOpen"), Qt::LeftButton);
     const Reading madrid = readingOf(madridBirth().details, BirthPlace());
-    QCOMPARE(m_window->groom(),
-             (MatchPerson {QStringLiteral("Asha Rao"), madrid.margin.nakshatraNumber, madrid.margin.pada}));
+    const MatchPerson groom = m_window->groom();
+    QCOMPARE(groom.name, QStringLiteral("Asha Rao"));
+    QCOMPARE(groom.star, madrid.margin.nakshatraNumber);
+    QCOMPARE(groom.pada, madrid.margin.pada);
+    // The Moon entered Ashwini four minutes before this birth: four minutes earlier, Revati's last pada.
+    QVERIFY(groom.neighbour.has_value());
+    QCOMPARE(groom.neighbour->star, 26);
+    QCOMPARE(groom.neighbour->pada, 4);
+    QVERIFY2(groom.neighbour->minutes < -3.0 && groom.neighbour->minutes > -5.0,
+             qPrintable(QString::number(groom.neighbour->minutes)));
+    QVERIFY2(control<QLabel>("lblMatchNotes")
+                 ->text()
+                 .contains(QStringLiteral("Had the groom been born 5 minutes earlier (a clock 5 minutes fast), the "
+                                          "star would be Revati, pada 4: ")),
+             qPrintable(control<QLabel>("lblMatchNotes")->text()));
+    // A star chosen by hand has no clock to be off.
+    control<QComboBox>("cboGroomPada")->setCurrentIndex(2);
+    QVERIFY(!m_window->groom().neighbour);
+    QVERIFY(!control<QLabel>("lblMatchNotes")->text().contains(QStringLiteral("Had the groom")));
     QCOMPARE(seams().files.openRequests.constFirst().filter, QStringLiteral("Ondara Astrology (*.bir)"));
 }
 

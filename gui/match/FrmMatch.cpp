@@ -43,7 +43,14 @@ QTableWidget* makeTable(const char* objectName, const QStringList& header)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(true);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The names and values take what they need; the last column (the points, or why) takes the rest and wraps.
+    QHeaderView* columns = table->horizontalHeader();
+    for (int column = 0; column + 1 < header.size(); ++column) {
+        columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    columns->setSectionResizeMode(static_cast<int>(header.size()) - 1, QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return table;
 }
 
@@ -55,8 +62,6 @@ void fill(QTableWidget* table, const QList<QStringList>& rows)
             table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
         }
     }
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
 }
 
 } // namespace
@@ -68,8 +73,13 @@ FrmMatch::FrmMatch(const Reading& onScreen, QWidget* parent)
     setUpProgramWindow(this, "frmMatch");
     auto* layout = new QVBoxLayout(this);
     auto* sides = new QHBoxLayout;
-    sides->addWidget(buildSide(m_bride, "bride", tr("Bride")));
-    sides->addWidget(buildSide(m_groom, "groom", tr("Groom")));
+    // Each side has access keys of its own, so that every control is one key away.
+    sides->addWidget(buildSide(m_bride, "bride",
+                               {tr("Bride"), tr("&Name:"), tr("&Star:"), tr("&Pada:"), tr("&Open Saved Reading…"),
+                                tr("The &Reading on Screen")}));
+    sides->addWidget(buildSide(m_groom, "groom",
+                               {tr("Groom"), tr("N&ame:"), tr("S&tar:"), tr("Pa&da:"), tr("Open Sa&ved Reading…"),
+                                tr("The Readin&g on Screen")}));
     layout->addLayout(sides);
     layout->addWidget(buildTables(), 1);
     layout->addWidget(buildButtons());
@@ -81,9 +91,9 @@ FrmMatch::FrmMatch(const Reading& onScreen, QWidget* parent)
     resize(900, 700);
 }
 
-QWidget* FrmMatch::buildSide(Side& side, const char* who, const QString& caption)
+QWidget* FrmMatch::buildSide(Side& side, const char* who, const SideCaptions& captions)
 {
-    auto* box = new QGroupBox(caption);
+    auto* box = new QGroupBox(captions.title);
     box->setObjectName(controlName("fra", who, ""));
     auto* form = new QFormLayout(box);
     side.name = new QLineEdit;
@@ -97,20 +107,20 @@ QWidget* FrmMatch::buildSide(Side& side, const char* who, const QString& caption
     side.pada->setObjectName(controlName("cbo", who, "Pada"));
     side.pada->addItems(
         {tr("Not known"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    auto* nameLabel = new QLabel(tr("&Name:"));
+    auto* nameLabel = new QLabel(captions.name);
     nameLabel->setBuddy(side.name);
-    auto* starLabel = new QLabel(tr("&Star:"));
+    auto* starLabel = new QLabel(captions.star);
     starLabel->setBuddy(side.star);
-    auto* padaLabel = new QLabel(tr("P&ada:"));
+    auto* padaLabel = new QLabel(captions.pada);
     padaLabel->setBuddy(side.pada);
     form->addRow(nameLabel, side.name);
     form->addRow(starLabel, side.star);
     form->addRow(padaLabel, side.pada);
 
     auto* buttons = new QHBoxLayout;
-    side.open = new QPushButton(tr("Open Saved Reading…"));
+    side.open = new QPushButton(captions.open);
     side.open->setObjectName(controlName("cmd", who, "Open"));
-    side.reading = new QPushButton(tr("The Reading on Screen"));
+    side.reading = new QPushButton(captions.reading);
     side.reading->setObjectName(controlName("cmd", who, "Reading"));
     side.reading->setEnabled(m_onScreen.hasStar());
     buttons->addWidget(side.open);
@@ -140,10 +150,10 @@ QWidget* FrmMatch::buildTables()
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* kootas = new QLabel(tr("&Ashtakoota"));
+    auto* kootas = new QLabel(tr("Ashta&koota"));
     m_tblKootas = makeTable("tblKootas", {tr("Koota"), tr("Bride"), tr("Groom"), tr("Points")});
     kootas->setBuddy(m_tblKootas);
-    auto* poruthams = new QLabel(tr("The ten &poruthams"));
+    auto* poruthams = new QLabel(tr("The ten por&uthams"));
     m_tblPoruthams = makeTable("tblPoruthams", {tr("Porutham"), tr("Agreement"), tr("Why")});
     poruthams->setBuddy(m_tblPoruthams);
     m_lblPoruthamSummary = new QLabel;
@@ -172,7 +182,7 @@ QWidget* FrmMatch::buildButtons()
     auto* buttons = new QDialogButtonBox;
     auto* exportMatch = buttons->addButton(tr("&Export Match…"), QDialogButtonBox::ActionRole);
     exportMatch->setObjectName(QStringLiteral("cmdExportMatch"));
-    auto* print = buttons->addButton(tr("&Print"), QDialogButtonBox::ActionRole);
+    auto* print = buttons->addButton(tr("Pr&int"), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("cmdPrintMatch"));
     auto* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("cmdClose"));

@@ -45,7 +45,17 @@ private:
         std::optional<MatchNeighbour> neighbour; // of the reading that filled the side, until its star or pada changes
     };
 
-    QWidget* buildSide(Side& side, const char* who, const QString& caption);
+    struct SideCaptions
+    {
+        QString title;
+        QString name;
+        QString star;
+        QString pada;
+        QString open;
+        QString reading;
+    };
+
+    QWidget* buildSide(Side& side, const char* who, const SideCaptions& captions);
     QWidget* buildTables();
     QWidget* buildButtons();
     void setSide(Side& side, const QString& name, int star, int pada);

@@ -90,6 +90,28 @@ keys Escape
 wait_gone "$report" "the report window closes on Escape"
 xdotool windowfocus --sync "$result"
 
+# "&File", "&Match With…": the match window fits the small screen, takes a star by keys, and exports its sheet.
+keys alt+f m
+match=$(wait_role frmMatch)
+inside_screen "$match" "the match window"
+keys alt+t End # the groom's "S&tar": Revati
+keys alt+d Down Down # "Pa&da": 2
+shot "$match" "small-08-match-window"
+keys alt+e # "&Export Match…"
+match_dialog=$(wait_title "Export Match")
+xdotool windowfocus --sync "$match_dialog"
+keys ctrl+a
+type_text "$scratch/match.pdf"
+keys Return
+wait_gone "$match_dialog" "the export dialog closes on Enter"
+timeout 20 sh -c "until [ -s '$scratch/match.pdf' ]; do sleep 0.1; done" || fail "Export Match wrote no file"
+pdftotext "$scratch/match.pdf" - | grep -q "Revati, pada 2" || fail "the match sheet does not name the groom's star"
+pdftotext "$scratch/match.pdf" - | grep -q "Ashtakoota" || fail "the match sheet has no Ashtakoota"
+xdotool windowfocus --sync "$match"
+keys Escape
+wait_gone "$match" "the match window closes on Escape"
+xdotool windowfocus --sync "$result"
+
 "$xwait" close "$result"
 exit_screen=$(wait_role frmExitScreen)
 wait_gone "$result" "the result window closes"

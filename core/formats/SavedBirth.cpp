@@ -139,7 +139,7 @@ std::optional<BirthData> birthInFile(const QString& path, QString* problem)
         return std::nullopt;
     }
     QString wrong;
-    const std::optional<BirthData> birth = birthOf(BirFile::textsOf(*lines), &wrong);
+    std::optional<BirthData> birth = birthOf(BirFile::textsOf(*lines), &wrong);
     if (!birth) {
         *problem = QStringLiteral("%1: %2").arg(shown, wrong);
     }

@@ -85,6 +85,9 @@ void FrmMain::createMenus()
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     connect(addMenuItem(mnuFile, "mnuCalculate", "&Calculate"), &QAction::triggered, this, &FrmMain::cmdRashi_Click);
+    QAction* match = mnuFile->addAction(tr("&Match With…"));
+    match->setObjectName(QStringLiteral("mnuMatch"));
+    connect(match, &QAction::triggered, this, &FrmMain::matchRequested);
 
     addHelpMenus(this, [this] { emit aboutRequested(); });
 }

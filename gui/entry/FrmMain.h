@@ -51,6 +51,8 @@ public slots:
 signals:
     void readingComputed();
     void aboutRequested();
+    // "&Match With…": the match of two stars, chosen or from saved readings.
+    void matchRequested();
     void savedReadingOpened();
     void closed();
 

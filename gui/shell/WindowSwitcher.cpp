@@ -43,6 +43,10 @@ FrmMain* WindowSwitcher::showEntryWindow()
     m_entry->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_entry, &FrmMain::readingComputed, this, &WindowSwitcher::openResultInPlaceOfEntry);
     connect(m_entry, &FrmMain::aboutRequested, this, &WindowSwitcher::openAboutBox);
+    connect(m_entry, &FrmMain::matchRequested, this, [this] {
+        FrmMatch match(m_entry->reading(), m_entry);
+        match.exec();
+    });
     // Opening a saved reading switches windows inside its command; the exit screen is hidden once more at its end.
     connect(m_entry, &FrmMain::savedReadingOpened, this, &WindowSwitcher::hideExitScreen);
     connect(m_entry, &FrmMain::closed, this, &WindowSwitcher::mainWindowClosed);

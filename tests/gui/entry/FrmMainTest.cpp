@@ -230,7 +230,8 @@ void FrmMainTest::menusHoldTheirEntriesInOrder()
 {
     QCOMPARE(m_entry->menuBarTitles(), QStringList({"&File", "&Help"}));
 
-    QCOMPARE(m_entry->menuEntries("mnuFile", true), QStringList({"mnuCalculate &Calculate"}));
+    QCOMPARE(m_entry->menuEntries("mnuFile", true),
+             QStringList({"mnuCalculate &Calculate", "mnuMatch &Match With\u2026"}));
     QCOMPARE(m_entry->menuEntries("mnuHelp", true),
              QStringList({"mnuOnline &Online Help", "mnuVisit &Visit Us Online", "-",
                           "mnuUpdate Check for Software &Update", "-", "mnuAbout &About Software"}));

@@ -88,6 +88,7 @@ private slots:
     void closeAllAndEndRunsOnce();
     void saveOpensTheReportOverTheResult();
     void matchOpensOverTheResultWithItsReading();
+    void matchOpensOverTheEntryWindowWithoutAReading();
     void aboutOpensTheAboutBoxOverTheEntryWindow();
     void eachReadingShowsItsOwnMargin();
     void eachReadingFillsItsOwnSyllableAndPeriods();
@@ -406,6 +407,24 @@ void WindowSwitchingTest::matchOpensOverTheResultWithItsReading()
     QCOMPARE(parent, result);
     QCOMPARE(brideStar, QStringLiteral("Swati"));
     QCOMPARE(visibleWindows(), QList<QWidget*> {result});
+}
+
+void WindowSwitchingTest::matchOpensOverTheEntryWindowWithoutAReading()
+{
+    QVERIFY(start());
+    FrmMain* entry = m_switcher->entryWindow();
+    QWidget* parent = nullptr;
+    bool offersAReading = true;
+    const auto match = ModalDriver::whenShown<QDialog>(QStringLiteral("frmMatch"), [&](QDialog* dialog) {
+        parent = dialog->parentWidget();
+        offersAReading = requireChild<QPushButton>(dialog, "cmdBrideReading")->isEnabled();
+    });
+
+    FrmMainDriver(entry).trigger("mnuMatch");
+
+    QVERIFY2(match->finish(), qPrintable(match->problem()));
+    QCOMPARE(parent, entry);
+    QVERIFY(!offersAReading);
 }
 
 void WindowSwitchingTest::aboutOpensTheAboutBoxOverTheEntryWindow()

@@ -348,6 +348,13 @@ int Command::match()
         return CommandLine::succeeded;
     }
     const StarMatch made = matchOf(*bride, *groom);
+    if (brideNeighbour || groomNeighbour) {
+        // The description words the neighbours' notes; the match's own notes come first in it.
+        const QStringList described = describeMatch({names.bride, bride->star, bride->pada, brideNeighbour},
+                                                    {names.groom, groom->star, groom->pada, groomNeighbour})
+                                          .notes;
+        names.neighbourNotes = described.mid(made.notes.size(), described.size() - made.notes.size() - 1);
+    }
     m_out << (m_parser.isSet(QStringLiteral("json")) ? MatchOutput::matchJson(made, names)
                                                      : MatchOutput::matchText(made, names));
     return CommandLine::succeeded;

@@ -69,7 +69,7 @@ QString matchJson(const StarMatch& match, const Names& names)
     poruthams.append({QStringLiteral("count"), integer(match.agreements())});
     poruthams.append({QStringLiteral("acceptable"), boolean(match.poruthamsAcceptable())});
     QStringList notes;
-    for (const QString& note : match.notes) {
+    for (const QString& note : match.notes + names.neighbourNotes) {
         notes.append(string(note));
     }
     return object({
@@ -105,9 +105,9 @@ QString matchText(const StarMatch& match, const Names& names)
                      .arg(match.poruthamsAcceptable()
                               ? tr("with Rajju and Vedha among them, the usual rule counts the match acceptable.")
                               : tr("the usual rule asks for Rajju, Vedha and at least 6 of the 10.")));
-    if (!match.notes.isEmpty()) {
+    if (!match.notes.isEmpty() || !names.neighbourNotes.isEmpty()) {
         lines.append(QString());
-        lines.append(match.notes);
+        lines.append(match.notes + names.neighbourNotes);
     }
     lines.append(QString());
     lines.append(tr("Points and agreements are traditions to weigh, not a verdict on two people."));

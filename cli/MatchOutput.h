@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct StarMatch;
 
@@ -12,6 +13,8 @@ struct Names
 {
     QString bride;
     QString groom;
+    // Beside the match's own notes: what a birth near a change of star or pada would give across it.
+    QStringList neighbourNotes;
 };
 
 QString matchJson(const StarMatch& match, const Names& names);

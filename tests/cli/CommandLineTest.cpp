@@ -455,6 +455,16 @@ void CommandLineTest::matchesTwoStars()
     const Answer noGroom = run({"match", "--bride-star", "1", "--bride-pada", "1"});
     QCOMPARE(noGroom.status, 2);
     QVERIFY(noGroom.err.contains(QStringLiteral("Usage: ondara match")));
+    // Four minutes into Ashwini: the notes say what Revati's last pada would give.
+    const QString nearAChange = savedFile(QStringLiteral("madrid.bir"), madridBirth().details);
+    const Answer near = run({"match", "--bride-star", "4", "--bride-pada", "2", "--groom", nearAChange, "--json"});
+    QCOMPARE(near.status, 0);
+    const QJsonArray nearNotes = jsonOf(near)["notes"].toArray();
+    QVERIFY2(!nearNotes.isEmpty()
+                 && nearNotes.last().toString().startsWith(QStringLiteral(
+                     "Had the groom been born 5 minutes earlier (a clock 5 minutes fast), the star would "
+                     "be Revati, pada 4: ")),
+             qPrintable(near.out));
     const QString pdf = m_scratch.filePath(QStringLiteral("match.pdf"));
     const Answer sheet = run({"match", "--bride", saved, "--groom-star", "4", "--groom-pada", "2", "--pdf", pdf});
     QCOMPARE(sheet.status, 0);

@@ -33,7 +33,9 @@ std::optional<BirthInput> failed(InputProblem* problem, const QString& message, 
     return std::nullopt;
 }
 
-std::optional<BirthInput> readFile(const QString& path, InputProblem* problem)
+} // namespace
+
+std::optional<BirthInput> birthInputFromFile(const QString& path, InputProblem* problem)
 {
     QString wrong;
     const std::optional<BirthData> birth = SavedBirth::birthInFile(path, &wrong);
@@ -42,6 +44,8 @@ std::optional<BirthInput> readFile(const QString& path, InputProblem* problem)
     }
     return BirthInput {*birth, BirthPlace(), QString()};
 }
+
+namespace {
 
 // Degrees as the boxes take them: whole minutes of arc.
 void setLatitude(BirthData& birth, double latitude)
@@ -256,12 +260,7 @@ std::optional<BirthInput> birthInputOf(const QCommandLineParser& parser, const P
         return failed(problem, tr("give a saved reading's file or the birth's options, not both"), true);
     }
     if (files.size() == 1) {
-        return readFile(files.constFirst(), problem);
+        return birthInputFromFile(files.constFirst(), problem);
     }
     return fromOptions(parser, atlas, problem);
-}
-
-std::optional<BirthInput> birthInputFromFile(const QString& path, InputProblem* problem)
-{
-    return readFile(path, problem);
 }

@@ -348,13 +348,8 @@ int Command::match()
         return CommandLine::succeeded;
     }
     const StarMatch made = matchOf(*bride, *groom);
-    if (brideNeighbour || groomNeighbour) {
-        // The description words the neighbours' notes; the match's own notes come first in it.
-        const QStringList described = describeMatch({names.bride, bride->star, bride->pada, brideNeighbour},
-                                                    {names.groom, groom->star, groom->pada, groomNeighbour})
-                                          .notes;
-        names.neighbourNotes = described.mid(made.notes.size(), described.size() - made.notes.size() - 1);
-    }
+    names.neighbourNotes = neighbourNotes({names.bride, bride->star, bride->pada, brideNeighbour},
+                                          {names.groom, groom->star, groom->pada, groomNeighbour});
     m_out << (m_parser.isSet(QStringLiteral("json")) ? MatchOutput::matchJson(made, names)
                                                      : MatchOutput::matchText(made, names));
     return CommandLine::succeeded;
@@ -378,8 +373,12 @@ bool isCommand(const QStringList& arguments)
 bool needsGui(const QStringList& arguments)
 {
     const QString command = arguments.value(1);
-    return command == QLatin1String("sheet")
-        || (command == QLatin1String("match") && arguments.contains(QStringLiteral("--pdf")));
+    const auto asksForPdf = [&arguments] {
+        return std::any_of(arguments.cbegin(), arguments.cend(), [](const QString& argument) {
+            return argument == QLatin1String("--pdf") || argument.startsWith(QLatin1String("--pdf="));
+        });
+    };
+    return command == QLatin1String("sheet") || (command == QLatin1String("match") && asksForPdf());
 }
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err, const PlaceAtlas& atlas)

@@ -2,8 +2,6 @@
 
 #include "cli/JsonText.h"
 #include "core/reading/Match.h"
-#include "engine/Ephemeris.h"
-#include "engine/StarPeriod.h"
 
 #include <QCoreApplication>
 
@@ -14,19 +12,14 @@ QString tr(const char* text)
     return QCoreApplication::translate("MatchOutput", text);
 }
 
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString starName(const MatchSide& side)
 {
-    return fromView(nakshatraNames[static_cast<std::size_t>(side.star)]);
+    return starNameText(side.star);
 }
 
 QString signName(const MatchSide& side)
 {
-    return fromView(moonSignNames[static_cast<std::size_t>(signOfPada(side.star, side.pada))]);
+    return signNameText(signOfPada(side.star, side.pada));
 }
 
 QString sideJson(const MatchSide& side, const QString& name)

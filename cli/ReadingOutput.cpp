@@ -1,6 +1,7 @@
 #include "cli/ReadingOutput.h"
 
 #include "cli/JsonText.h"
+#include "core/birth/PlaceClock.h"
 #include "core/reading/Reading.h"
 #include "core/reading/ReadingDescription.h"
 #include "engine/StarPeriod.h"
@@ -32,15 +33,7 @@ int clockOffsetSeconds(const BirthData& birth)
 // "+05:30"; "+05:53:20" where the offset has seconds.
 QString offsetText(int seconds)
 {
-    const int magnitude = std::abs(seconds);
-    QString text = QStringLiteral("%1%2:%3")
-                       .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                       .arg(magnitude / 3600, 2, 10, QLatin1Char('0'))
-                       .arg(magnitude / 60 % 60, 2, 10, QLatin1Char('0'));
-    if (magnitude % 60 != 0) {
-        text += QStringLiteral(":%1").arg(magnitude % 60, 2, 10, QLatin1Char('0'));
-    }
-    return text;
+    return utcOffsetTextWithSeconds(seconds).mid(3); // without "UTC"
 }
 
 // A moment of the birth's own clock (carried as UTC, see BirthClock.h) in ISO 8601 with that clock's offset.
@@ -164,8 +157,8 @@ QString readingText(const Reading& reading)
     add(tr("Period running at birth"), reading.gifts.balanceText);
     lines.append(tr("Periods:"));
     for (const PeriodRow& row : reading.gifts.majorPeriods) {
-        lines.append(QStringLiteral("  %1  %2 to %3")
-                         .arg(row.planet.leftJustified(8), periodDateText(row.start), periodDateText(row.end)));
+        lines.append(
+            tr("  %1  %2 to %3").arg(row.planet.leftJustified(8), periodDateText(row.start), periodDateText(row.end)));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -2,6 +2,7 @@
 
 #include "core/reading/MatchTables.h"
 #include "engine/Ephemeris.h"
+#include "engine/StarPeriod.h"
 
 #include <QCoreApplication>
 
@@ -56,12 +57,6 @@ constexpr std::array<const char*, signCount> signNames
 QString nameIn(const char* const* names, int index)
 {
     return tr(names[index]);
-}
-
-QString starName(int star)
-{
-    const std::string_view name = nakshatraNames[static_cast<std::size_t>(star)];
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // "1st", "2nd", "3rd", "9th", "21st", "22nd", "23rd", "27th"
@@ -234,8 +229,8 @@ std::array<PoruthamResult, poruthamCount> poruthamsOf(const Sides& s, double mai
          br == gr ? tr("both stars are of the %1 rajju").arg(nameIn(rajjuNames.data(), br))
                   : tr("%1 and %2 rajju").arg(nameIn(rajjuNames.data(), br), nameIn(rajjuNames.data(), gr))},
         {Porutham::Vedha, !vedha,
-         vedha ? tr("%1 and %2 are a vedha pair").arg(starName(s.bride.star), starName(s.groom.star))
-               : tr("%1 and %2 are not a vedha pair").arg(starName(s.bride.star), starName(s.groom.star))},
+         vedha ? tr("%1 and %2 are a vedha pair").arg(starNameText(s.bride.star), starNameText(s.groom.star))
+               : tr("%1 and %2 are not a vedha pair").arg(starNameText(s.bride.star), starNameText(s.groom.star))},
     }};
 }
 
@@ -267,6 +262,18 @@ QStringList notesOf(const Sides& s, const std::array<KootaResult, kootaCount>& k
 }
 
 } // namespace
+
+QString starNameText(int star)
+{
+    const std::string_view name = nakshatraNames[static_cast<std::size_t>(star)];
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString signNameText(int sign)
+{
+    const std::string_view name = moonSignNames[static_cast<std::size_t>(sign)];
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 int signOfPada(int star, int pada)
 {

@@ -20,6 +20,9 @@ struct MatchSide
 
 // The Moon sign (0 to 11 from Aries) of a star's pada: each sign holds nine padas.
 int signOfPada(int star, int pada);
+// The names the rest of the reading uses: "Rohini", "Vrishabha (Taurus)".
+QString starNameText(int star);
+QString signNameText(int sign);
 // A count from one star to another, the first counting as 1: 1 to 27.
 int starCountBetween(int from, int to);
 // The same for signs: 1 to 12.

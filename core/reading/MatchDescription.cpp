@@ -1,8 +1,5 @@
 #include "core/reading/MatchDescription.h"
 
-#include "engine/Ephemeris.h"
-#include "engine/StarPeriod.h"
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -13,11 +10,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("MatchDescription", text);
-}
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QList<int> padasOf(const MatchPerson& person)
@@ -94,20 +86,24 @@ QString summaryOf(const QList<StarMatch>& matches)
 constexpr double degreesPerPada = 10.0 / 3.0;
 constexpr int padaCount = 4 * 27;
 
-// "Had the bride been born 6 minutes earlier (a clock 6 minutes fast), her star would be Vishakha, pada 1: …"
+// "Had the bride been born 6 minutes earlier (a clock 6 minutes fast), the star would be Vishakha, pada 1: …", over
+// every pada the other side may have.
 QString neighbourNote(const char* who, const MatchPerson& person, const MatchPerson& other, bool isBride)
 {
     const MatchNeighbour& neighbour = *person.neighbour;
     const MatchPerson moved {person.name, neighbour.star, neighbour.pada, std::nullopt};
-    const StarMatch match = isBride ? matchOf({moved.star, moved.pada}, {other.star, other.pada == 0 ? 1 : other.pada})
-                                    : matchOf({other.star, other.pada == 0 ? 1 : other.pada}, {moved.star, moved.pada});
+    QList<double> totals;
+    QList<double> agreements;
+    for (const StarMatch& match : isBride ? matchesOf(moved, other) : matchesOf(other, moved)) {
+        totals.append(match.totalPoints());
+        agreements.append(match.agreements());
+    }
     const int minutes = std::max(1, static_cast<int>(std::ceil(std::abs(neighbour.minutes))));
     const QString when = neighbour.minutes < 0 ? tr("%1 minutes earlier (a clock %1 minutes fast)").arg(minutes)
                                                : tr("%1 minutes later (a clock %1 minutes slow)").arg(minutes);
-    const QString star = fromView(nakshatraNames[static_cast<std::size_t>(neighbour.star)]);
-    return tr("Had the %1 been born %2, the star would be %3, pada %4: %5 of 36 and %6 of 10 poruthams.")
-        .arg(tr(who), when, star, QString::number(neighbour.pada), pointsText(match.totalPoints()))
-        .arg(match.agreements());
+    return tr("Had the %1 been born %2, the star would be %3, pada %4: %5 and %6 poruthams.")
+        .arg(tr(who), when, starNameText(neighbour.star), QString::number(neighbour.pada), pointsRange(totals, 36),
+             pointsRange(agreements, 10));
 }
 
 } // namespace
@@ -152,14 +148,26 @@ QList<StarMatch> matchesOf(const MatchPerson& bride, const MatchPerson& groom)
     return matches;
 }
 
+QStringList neighbourNotes(const MatchPerson& bride, const MatchPerson& groom)
+{
+    QStringList notes;
+    if (bride.neighbour) {
+        notes.append(neighbourNote(QT_TRANSLATE_NOOP("MatchDescription", "bride"), bride, groom, true));
+    }
+    if (groom.neighbour) {
+        notes.append(neighbourNote(QT_TRANSLATE_NOOP("MatchDescription", "groom"), groom, bride, false));
+    }
+    return notes;
+}
+
 QString personText(const MatchPerson& person)
 {
     const QList<int> padas = padasOf(person);
     QStringList signs;
     for (const int pada : padas) {
-        signs.append(fromView(moonSignNames[static_cast<std::size_t>(signOfPada(person.star, pada))]));
+        signs.append(signNameText(signOfPada(person.star, pada)));
     }
-    const QString star = fromView(nakshatraNames[static_cast<std::size_t>(person.star)]);
+    const QString star = starNameText(person.star);
     const QString pada = padas.size() == 1 ? tr("pada %1").arg(padas.constFirst()) : tr("pada not known");
     const QString text = tr("%1, %2, %3").arg(star, pada, eitherOf(signs));
     return person.name.trimmed().isEmpty() ? text : tr("%1: %2").arg(person.name.trimmed(), text);
@@ -198,12 +206,7 @@ MatchDescription describeMatch(const MatchPerson& bride, const MatchPerson& groo
         notes.append(match.notes);
     }
     notes.removeDuplicates();
-    if (bride.neighbour) {
-        notes.append(neighbourNote(QT_TRANSLATE_NOOP("MatchDescription", "bride"), bride, groom, true));
-    }
-    if (groom.neighbour) {
-        notes.append(neighbourNote(QT_TRANSLATE_NOOP("MatchDescription", "groom"), groom, bride, false));
-    }
+    notes.append(neighbourNotes(bride, groom));
     notes.append(tr("Points and agreements are traditions to weigh, not a verdict on two people."));
     description.notes = notes;
     return description;

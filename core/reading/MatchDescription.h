@@ -53,6 +53,9 @@ QList<StarMatch> matchesOf(const MatchPerson& bride, const MatchPerson& groom);
 
 MatchDescription describeMatch(const MatchPerson& bride, const MatchPerson& groom);
 
+// What a birth near a change of star or pada would give across it, for each side that has a neighbour.
+QStringList neighbourNotes(const MatchPerson& bride, const MatchPerson& groom);
+
 // The person a reading makes: its name, star and pada, and the neighbour across a change within the caution's
 // minutes.
 MatchPerson matchPersonOf(const Reading& reading);

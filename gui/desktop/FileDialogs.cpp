@@ -1,5 +1,8 @@
 #include "gui/desktop/FileDialogs.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace {
 
 QString runDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
@@ -38,4 +41,10 @@ FileDialogs& Seam<FileDialogs>::real()
 {
     static RealFileDialogs real;
     return real;
+}
+
+QString inDocumentsFolder(const QString& name)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? QDir(documents).filePath(name) : name;
 }

@@ -16,6 +16,9 @@ struct FileDialogRequest
     QString selectedFile = {}; // the name the dialog starts with; empty for none
 };
 
+// `name` in the user's documents folder, or `name` alone where there is none: where a save dialog starts.
+QString inDocumentsFolder(const QString& name);
+
 // Standard open and save dialogs. An empty result means the user cancelled. Tests set the next file name instead.
 class FileDialogs : public Seam<FileDialogs>
 {

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -266,11 +265,8 @@ void FrmMatch::showMatch()
 
 void FrmMatch::cmdExportMatch_Click()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    FileDialogRequest request {tr("Export Match"), tr("PDF (*.pdf)"), QStringLiteral("pdf"), {}, tr("Match.pdf")};
-    if (!documents.isEmpty() && QDir(documents).exists()) {
-        request.selectedFile = QDir(documents).filePath(request.selectedFile);
-    }
+    const FileDialogRequest request {
+        tr("Export Match"), tr("PDF (*.pdf)"), QStringLiteral("pdf"), {}, inDocumentsFolder(tr("Match.pdf"))};
     const QString path = FileDialogs::instance().getSaveFileName(this, request);
     if (path.isEmpty()) {
         return;

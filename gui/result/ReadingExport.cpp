@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
@@ -43,14 +42,11 @@ public:
 
 FileDialogRequest exportDialogRequest(const ReadingDescription& reading)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = suggestedFileName(reading);
-    FileDialogRequest request {
-        QStringLiteral("Export Reading"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), {}, name};
-    if (!documents.isEmpty() && QDir(documents).exists()) {
-        request.selectedFile = QDir(documents).filePath(name);
-    }
-    return request;
+    return {QStringLiteral("Export Reading"),
+            QStringLiteral("PDF (*.pdf)"),
+            QStringLiteral("pdf"),
+            {},
+            inDocumentsFolder(suggestedFileName(reading))};
 }
 
 void exportReading(QWidget* parent, const ReadingDescription& reading)
